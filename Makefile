@@ -1,0 +1,47 @@
+# Korvelin: `make run` and `make test` do all set-up on a fresh Debian 12 machine.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Debian packages the build, the tests and the benchmarks need.
+PACKAGES := g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils
+
+.PHONY: all deps build build-asan run test test-unit test-ui bench data clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
+
+run: build
+	cd $(BUILD) && ./korvelin $(ARGS)
+
+# Unit tests first (plain, then under the sanitizers), then the whole
+# program under Xvfb.
+test: build build-asan
+	cd $(BUILD) && ctest -L unit -j $(JOBS) --output-on-failure
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
+	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
+
+bench: build
+	$(BUILD)/korvelin_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

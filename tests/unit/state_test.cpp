@@ -1,0 +1,124 @@
+// Settings banks, choice lists, status texts and data paths.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/paths.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+#include "state/status.h"
+
+namespace {
+
+struct StateTest : ::testing::Test {
+    void SetUp() override
+    {
+        reset_settings();
+        reset_run_state();
+        set_data_directory(nullptr);
+    }
+    void TearDown() override { set_data_directory(nullptr); }
+};
+
+TEST_F(StateTest, StringDefaultsAndMaxima)
+{
+    EXPECT_STREQ(set_strings[SS_PLANET_NAME], "CERES");
+    EXPECT_STREQ(set_strings[SS_DATABASE_FILE], "kvldat.bin");
+    EXPECT_STREQ(set_strings[SS_PROJECT], "kvl001");
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], " ");
+    EXPECT_STREQ(set_strings[SS_CCD_CHIP], "Binocs");
+    EXPECT_EQ(set_string_max[SS_PLACE_NAME], 28);
+    EXPECT_EQ(set_string_max[SS_STAR_SPECTRUM], 4);
+}
+
+TEST_F(StateTest, LimitsBeforeAndAfterFill)
+{
+    // Before any fill every field accepts only 0.
+    EXPECT_EQ(set_double_max[SD_PLANET_ECCENTRICITY], 0.0);
+    init_setting_limits();
+    EXPECT_EQ(set_double_min[SD_PLANET_ECCENTRICITY], 0.0);
+    EXPECT_EQ(set_double_max[SD_PLANET_ECCENTRICITY], 1.0);
+    EXPECT_EQ(set_double_max[SD_APPULSE_DISTANCE], 10.0);
+    EXPECT_EQ(set_int_min[SI_PLANET_EPOCH], 2000000);
+    EXPECT_EQ(set_int_max[SI_MINUTE], 59);
+    EXPECT_EQ(set_int_max[SI_CCD_NUMBER], 26);
+    // No. PIXELS H accepts only 0.
+    EXPECT_EQ(set_int_min[SI_CCD_PIXELS_H], 0);
+    EXPECT_EQ(set_int_max[SI_CCD_PIXELS_H], 0);
+    // The fill leaves the star index maximum and the minimum of entry 38.
+    set_int_max[SI_STAR_INDEX] = -1;
+    set_double_min[SD_APPULSE_DISTANCE] = 0.5;
+    init_setting_limits();
+    EXPECT_EQ(set_int_max[SI_STAR_INDEX], -1);
+    EXPECT_EQ(set_double_min[SD_APPULSE_DISTANCE], 0.5);
+}
+
+TEST_F(StateTest, ChoiceStepsWrapAndFeedTarget)
+{
+    step_choice_list(7);  // North -> South
+    EXPECT_EQ(choice_lists[7].current, 1);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
+    step_choice_list(7);  // South -> North
+    EXPECT_EQ(choice_lists[7].current, 0);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 0);
+    choice_lists[5].current = 5;  // "Average" -> "Small"
+    step_choice_list(5);
+    EXPECT_EQ(choice_lists[5].current, 0);
+    EXPECT_STREQ(choice_lists[5].captions[0], "Small");
+    EXPECT_EQ(step_choice_list(9), 0);  // the empty list stays at 0
+    choice_lists[1].current = 7;
+    choice_lists[4].current = -3;
+    EXPECT_EQ(clamp_choice_positions(), 2);
+    EXPECT_EQ(choice_lists[1].current, 0);
+}
+
+TEST_F(StateTest, StatusTexts)
+{
+    struct { int kind; bool error; const char *want; int result; } cases[] = {
+        {1, false, "Done. x", 0},
+        {2, false, "Loaded file: x", 0},
+        {3, false, "Saved file: x", 0},
+        {1, true, "Memory Error allocating x", 1},
+        {2, true, "Error reading file: x", 2},
+        {3, true, "Error writing file: x", 3},
+    };
+    for (const auto &c : cases) {
+        int r = c.error ? set_error_message(c.kind, "x") : set_status_message(c.kind, "x");
+        EXPECT_EQ(r, c.result);
+        EXPECT_STREQ(status_text, c.want);
+    }
+    std::strcpy(status_text, "kept");
+    EXPECT_EQ(set_status_message(4, "x"), 0);
+    EXPECT_EQ(set_error_message(4, "x"), 4);
+    EXPECT_STREQ(status_text, "kept");
+    std::string longer(400, 'p');
+    set_error_message(2, longer.c_str());
+    EXPECT_EQ(std::strlen(status_text), STATUS_TEXT_SIZE - 1u);
+}
+
+TEST_F(StateTest, DataPaths)
+{
+    char path[DATA_PATH_SIZE];
+    make_data_path(path, "devu.dat");
+    std::string p = path;
+    ASSERT_GE(p.size(), 9u);
+    EXPECT_EQ(p.substr(p.size() - 9), "/devu.dat");
+    EXPECT_EQ(p[0], '/');
+    set_data_directory("/tmp/fixtures");
+    make_data_path(path, "sub/kvldat.bin");
+    EXPECT_STREQ(path, "/tmp/fixtures/sub/kvldat.bin");
+}
+
+TEST_F(StateTest, ListLinesAreCutAndTerminated)
+{
+    std::string longer(100, 'x');
+    set_list_line(3, longer.c_str());
+    EXPECT_EQ(std::strlen(list_lines[3].text), 77u);
+    clear_list_line_keys();
+    EXPECT_EQ(list_line_keys[0], -1);
+    EXPECT_EQ(list_line_keys[39], -1);
+    EXPECT_EQ(list_line_keys[40], 0);
+}
+
+}  // namespace
