@@ -33,7 +33,6 @@ inline int install_test_allegro(int depth)
         installed = true;
     }
     set_color_depth(depth);
-    text_mode(-1);
     return 0;
 }
 
