@@ -113,6 +113,38 @@ TEST_F(ScreenFonts, TooFewOrNonFontObjectsAreRefused)
     EXPECT_EQ(font_datafile, nullptr);
 }
 
+TEST_F(ScreenFonts, ColourRangesAreMeasuredByTheirOwnLayout)
+{
+    // A colour range (kind 0): per glyph u16 w, u16 h, then w * h bytes.
+    const unsigned char colour_font[] = {
+        0, 0, 0, 1,           // current layout, one range
+        0,                    // kind 0: 8-bit colour
+        0, 0, 0, 65, 0, 0, 0, 66,
+        0, 2, 0, 2, 1, 2, 3, 4,
+        0, 3, 0, 1, 5, 6, 7,
+    };
+    std::vector<FONT_IMAGE> fonts = entry_sized_fonts(15);
+    std::vector<DATAFILE_ITEM> items;
+    for (int i = 0; i < 15; ++i)
+        items.push_back({datafile_type('F', 'O', 'N', 'T'), nullptr, &fonts[size_t(i)], nullptr, 0});
+    items[14] = {datafile_type('F', 'O', 'N', 'T'), nullptr, nullptr, colour_font,
+                 int(sizeof colour_font)};
+    ASSERT_GT(write_datafile(path.c_str(), items.data(), 15), 0);
+    EXPECT_EQ(load_fonts(path.c_str()), 15);
+    ASSERT_NE(font_datafile, nullptr);
+    EXPECT_EQ(text_height(static_cast<FONT *>(font_datafile[14].dat)), 2);
+    unload_fonts();
+
+    // Read as a mono range the same bytes fall short of the last glyph.
+    unsigned char as_mono[sizeof colour_font];
+    std::memcpy(as_mono, colour_font, sizeof as_mono);
+    as_mono[4] = 1;
+    as_mono[17] = 40;         // first glyph 2 x 40: 40 row bytes needed
+    items[14].data = as_mono;
+    ASSERT_GT(write_datafile(path.c_str(), items.data(), 15), 0);
+    EXPECT_EQ(load_fonts(path.c_str()), -3);
+}
+
 TEST_F(ScreenFonts, EveryTruncationIsRefused)
 {
     write_fonts(15);
