@@ -42,6 +42,10 @@ int start_graphics_library();
 // tests of drawing on memory bitmaps.  Returns 0 on success.
 int start_headless_library();
 
+// Text is drawn with a transparent background from here on (the
+// library's text_mode(-1)).
+void set_text_transparent();
+
 // install_keyboard (with the Alt-capturing keyboard callback) and
 // install_timer; results not examined.
 void install_keyboard_and_timer();
