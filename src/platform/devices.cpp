@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +20,7 @@ enum {
     STEP_CLOCK,     // clock_value
     STEP_IDLE,      // a = polls
     STEP_MARK,      // path
+    STEP_WAIT_FILE, // path
     STEP_QUIT
 };
 
@@ -44,6 +46,7 @@ int script_idle_left = 0;
 int script_clock_fixed = 0;
 time_t script_clock = 0;
 int script_cell_w = 8, script_cell_h = 16;
+const char *script_wait_path = nullptr;  // no input until this file exists
 
 struct KEY_NAME {
     const char *name;
@@ -235,6 +238,15 @@ int parse_line(const char *line)
         step.kind = STEP_MARK;
         return add_step(step);
     }
+    if (equal_nocase(word, "wait-file")) {
+        while (*p == ' ' || *p == '\t')
+            ++p;
+        if (!*p)
+            return -1;
+        std::snprintf(step.path, sizeof step.path, "%s", p);
+        step.kind = STEP_WAIT_FILE;
+        return add_step(step);
+    }
     if (equal_nocase(word, "quit")) {
         step.kind = STEP_QUIT;
         return add_step(step);
@@ -252,6 +264,7 @@ void reset_script_state()
     script_idle_left = 0;
     script_clock_fixed = 0;
     script_clock = 0;
+    script_wait_path = nullptr;
 }
 
 void push_script_key(int value)
@@ -295,6 +308,9 @@ void advance_script()
                 std::fclose(f);
             return;
         }
+        case STEP_WAIT_FILE:
+            script_wait_path = step.path;
+            return;
         case STEP_QUIT:
             std::fflush(stdout);
             std::exit(3);
@@ -364,6 +380,11 @@ int device_key_waiting()
         if (script_buttons) {    // a click that nothing read in its turn is lost
             script_buttons = 0;
             return 0;
+        }
+        if (script_wait_path) {
+            if (access(script_wait_path, F_OK) != 0)
+                return 0;
+            script_wait_path = nullptr;
         }
         if (script_idle_left > 0) {
             --script_idle_left;

@@ -25,6 +25,8 @@
 //   idle N                N polls that find no input
 //   mark PATH             creates the file PATH (empty) when reached: a
 //                         test waits for it to know the program is waiting
+//   wait-file PATH        no input until the file PATH exists (a test takes
+//                         its screenshot, then creates it)
 //   quit                  ends the process with status 3 (a test's guard)
 // After the last line no further input arrives; the clock stays fixed.
 #ifndef KORVELIN_PLATFORM_DEVICES_H

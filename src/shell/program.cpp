@@ -158,7 +158,8 @@ void run_program(int argc, char **argv)
     // Without a display the library cannot start; that ends here, before
     // any mode is tried.
     if (start_graphics_library() != 0)
-        fatal_error("Unable to set graphics mode: %s", allegro_error);
+        fatal_error("Unable to set graphics mode: %s",
+                    allegro_error[0] ? allegro_error : "the graphics library cannot start");
     set_up_graphics_mode(&library_graphics, width, height);
     set_window_title(window_title);
     set_palette(desktop_palette);
