@@ -69,8 +69,11 @@ void show_back_buffer()
 {
     if (direct_drawing || !screen || !draw_target || draw_target == screen)
         return;
+    // The whole screen; both bitmaps are the mode's size.
+    int w = screen->w < draw_target->w ? screen->w : draw_target->w;
+    int h = screen->h < draw_target->h ? screen->h : draw_target->h;
     acquire_bitmap(screen);
-    blit(draw_target, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(draw_target, screen, 0, 0, 0, 0, w, h);
     release_bitmap(screen);
 }
 

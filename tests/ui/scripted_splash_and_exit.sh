@@ -32,7 +32,9 @@ wait-file $S/stayed.go
 key Esc n y
 SCRIPT
 
-KORVELIN_SCRIPT="$S/script.txt" "$KORVELIN" 1024 16 b >"$S/stdout.txt" 2>"$S/stderr.txt" &
+# The optional logo is read by plain name from the current directory.
+convert -size 64x32 xc:'rgb(0,200,0)' BMP3:"$S/kvllogo.bmp" || fail "cannot make a logo"
+(cd "$S" && KORVELIN_SCRIPT="$S/script.txt" exec "$KORVELIN" 1024 16 b >"$S/stdout.txt" 2>"$S/stderr.txt") &
 PROGRAM_PID=$!
 
 # step NAME: waits until the program is waiting at NAME, lets the back
@@ -62,6 +64,9 @@ width=$((right - left))
 # "Press a key to continue." in (0, 250, 250) at (cx + 23, cy + 108).
 n=$(count_pixels splash 340 488 400 24 0 10 240 255 240 255)
 [ "$n" -gt 40 ] || fail "splash: no prompt ($n pixels)"
+# The logo, centred, its top at row 4: x 480..543, y 96..127.
+[ "$(count_pixels splash 480 96 64 32 0 10 190 210 0 10)" -eq 2048 ] || fail "splash: logo not at (480, 96)"
+[ "$(count_pixels splash 470 86 84 52 0 10 190 210 0 10)" -eq 2048 ] || fail "splash: logo larger than itself"
 # Nothing of the frame yet: the title bar is black.
 is_black splash 200 10 || fail "splash: title bar drawn too early"
 go splash

@@ -163,3 +163,52 @@ TEST(InputPollBasic, OlderPoll)
 }
 
 }  // namespace
+
+namespace {
+
+// Back-buffer mode: the wait copies the drawing target to the screen on
+// every turn that brings nothing, and only then.
+struct InputWaitBackBuffer : InputTest {
+    BITMAP *fake_screen = nullptr;
+    BITMAP *real_screen = nullptr;
+    void SetUp() override
+    {
+        InputTest::SetUp();
+        fake_screen = create_bitmap_ex(depth, width, height);
+        ASSERT_NE(fake_screen, nullptr);
+        clear_to_color(fake_screen, 0);
+        real_screen = screen;
+        screen = fake_screen;
+        direct_drawing = 0;
+        mouse_installed = 0;  // keep the pointer out of the comparison
+    }
+    void TearDown() override
+    {
+        screen = real_screen;
+        destroy_bitmap(fake_screen);
+        InputTest::TearDown();
+    }
+};
+
+TEST_F(InputWaitBackBuffer, CopiedOnTurnsWithoutInput)
+{
+    fill_box(100, 100, 199, 149, colour_table[SLOT_HIGHLIGHT]);
+    script("key a");  // the first turn brings a key: no copy
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(getpixel(fake_screen, 150, 120), 0);
+    script("idle 1\nkey b");  // one empty turn: the copy
+    EXPECT_EQ(wait_event(), 'b');
+    EXPECT_EQ(getpixel(fake_screen, 150, 120), colour_table[SLOT_HIGHLIGHT]);
+    EXPECT_EQ(getpixel(fake_screen, 99, 120), getpixel(target, 99, 120));
+}
+
+TEST_F(InputWaitBackBuffer, DirectDrawingNeverCopies)
+{
+    direct_drawing = 1;
+    fill_box(0, 100, 50, 150, colour_table[SLOT_HIGHLIGHT]);
+    script("idle 3\nkey b");
+    EXPECT_EQ(wait_event(), 'b');
+    EXPECT_EQ(getpixel(fake_screen, 10, 120), 0);
+}
+
+}  // namespace
