@@ -318,17 +318,22 @@ void advance_script()
     }
 }
 
-// Alt with a letter: the character is made 0 while the Alt state is known,
-// so that a fast press still reads as Alt+letter when it is taken later.
+// The keyboard callback runs as the key enters the buffer, while the Alt
+// state is still the one it was pressed with.
 int capture_alt_state(int value)
 {
-    int scancode = (value >> 8) & 0xFF;
-    if ((key_shifts & KB_ALT_FLAG) && scancode >= KEY_A && scancode <= KEY_Z)
-        return scancode << 8;
-    return value;
+    return alt_key_value(value, key_shifts);
 }
 
 }  // namespace
+
+int alt_key_value(int value, int shifts)
+{
+    int scancode = (value >> 8) & 0xFF;
+    if ((shifts & KB_ALT_FLAG) && scancode >= KEY_A && scancode <= KEY_Z)
+        return scancode << 8;
+    return value;
+}
 
 // --- Start-up --------------------------------------------------------------
 

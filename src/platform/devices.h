@@ -66,6 +66,12 @@ int device_key_waiting();
 // character 0.  0 when nothing waits.
 int device_read_key();
 
+// What the keyboard callback makes of a key value entering the buffer with
+// the modifier flags shifts (KB_*_FLAG): a letter key pressed with Alt held
+// gets character 0, so that it reads as Alt+letter however fast the Alt
+// key was let go; everything else is unchanged.
+int alt_key_value(int value, int shifts);
+
 // Drops every key typed ahead (clear_keybuf).
 void device_clear_keys();
 

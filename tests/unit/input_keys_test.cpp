@@ -106,6 +106,19 @@ TEST(InputKeys, CharacterBelow8IsNotACharacter)
     EXPECT_EQ(translate_key_value(value(KEY_BACKSPACE, 127)), 127);
 }
 
+TEST(InputKeys, AltHeldMakesALetterAnAltKey)
+{
+    // Some drivers report Alt with a letter by its own character.
+    EXPECT_EQ(alt_key_value(value(KEY_P, 'p'), KB_ALT_FLAG), value(KEY_P, 0));
+    EXPECT_EQ(translate_key_value(alt_key_value(value(KEY_P, 'p'), KB_ALT_FLAG)), 281);
+    EXPECT_EQ(alt_key_value(value(KEY_Q, 'q'), KB_ALT_FLAG | KB_SHIFT_FLAG), value(KEY_Q, 0));
+    // No Alt, or not a letter: unchanged.
+    EXPECT_EQ(alt_key_value(value(KEY_P, 'p'), KB_SHIFT_FLAG), value(KEY_P, 'p'));
+    EXPECT_EQ(alt_key_value(value(KEY_1, '1'), KB_ALT_FLAG), value(KEY_1, '1'));
+    EXPECT_EQ(alt_key_value(value(KEY_ENTER, 13), KB_ALT_FLAG), value(KEY_ENTER, 13));
+    EXPECT_EQ(alt_key_value(value(KEY_F1, 0), KB_ALT_FLAG), value(KEY_F1, 0));
+}
+
 TEST(InputKeys, UnknownScriptNamesAreRefused)
 {
     EXPECT_EQ(script_key_value("F13"), -1);
