@@ -201,3 +201,46 @@ TEST_F(ScreenPanels, BackgroundRampBandsOfMessagePanel)
 }
 
 }  // namespace
+
+namespace {
+
+// The save-under at every colour depth and at the largest cells.
+class ScreenPanelsDepth : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScreenPanelsDepth, PushPopRestoresAtEveryDepth)
+{
+    const int depth = GetParam();
+    BITMAP *bmp = start_test_allegro(depth, 1280, 1024);
+    ASSERT_NE(bmp, nullptr);
+    build_default_palette();
+    if (depth > 8)
+        set_normal_palette();
+    reset_zones();
+    reset_run_state();
+    init_panels();
+    for (int y = 0; y < bmp->h; y += 3)
+        for (int x = 0; x < bmp->w; x += 5)
+            putpixel(bmp, x, y, colour_table[(x + y) & 255]);
+    std::vector<int> before;
+    for (int y = 0; y < bmp->h; ++y)
+        for (int x = 0; x < bmp->w; ++x)
+            before.push_back(getpixel(bmp, x, y));
+    current_page = 9;
+    for (int k : {1, 2, 3, 4}) {
+        ASSERT_EQ(push_panel(k), k);
+        fill_panel_background(k == 3 ? 220 : 190);
+        pop_panel(k);
+    }
+    std::vector<int> after;
+    for (int y = 0; y < bmp->h; ++y)
+        for (int x = 0; x < bmp->w; ++x)
+            after.push_back(getpixel(bmp, x, y));
+    EXPECT_EQ(after, before);
+    free_panels();
+    draw_target = nullptr;
+    destroy_bitmap(bmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ScreenPanelsDepth, ::testing::Values(8, 15, 16, 24, 32));
+
+}  // namespace
