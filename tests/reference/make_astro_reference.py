@@ -280,6 +280,53 @@ def major_planet_rows():
     return rows
 
 
+def object_rows(rng):
+    """Heliocentric positions of objects from J2000 ecliptic elements: the
+    ellipse solved exactly in the J2000 ecliptic (Kepler's equation to
+    1e-15), turned to the J2000 equator (IAU 1976 obliquity) and carried to
+    the mean equator and equinox of date with eraPmat76.  Columns: daily
+    motion (deg/day), a (AU), e, i, node, argument of perihelion (deg,
+    J2000), perihelion JD, the JD, then x, y, z (AU) of date."""
+    eps = math.radians(23.4392911)
+    objects = [
+        (0.2141, 2.7675, 0.0785, 10.59, 80.33, 73.6),     # a main-belt object
+        (0.2716, 2.3615, 0.0887, 7.14, 103.8, 151.2),
+        (0.0831, 5.2026, 0.0484, 1.30, 100.5, 273.9),
+        (0.0116, 19.0, 0.6, 25.0, 200.0, 10.0),
+        (0.0100, 17.8, 0.967, 162.3, 58.4, 111.3),        # a long ellipse
+        (0.9856, 1.0, 0.99, 0.0, 0.0, 0.0),               # e = 0.99, i = 0
+    ]
+    rows = []
+    for n, a, e, inc, node, w in objects:
+        tp = rng.uniform(2440000.0, 2460000.0)
+        for _ in range(6):
+            jd = rng.uniform(2415020.0, 2488070.0)
+            m = math.radians((jd - tp) * n)
+            m = math.remainder(m, 2.0 * math.pi)
+            ea = m if e < 0.8 else math.copysign(math.pi, m)
+            for _ in range(200):
+                f = ea - e * math.sin(ea) - m
+                step = f / (1.0 - e * math.cos(ea))
+                ea -= step
+                if abs(step) < 1e-15:
+                    break
+            xo = a * (math.cos(ea) - e)
+            yo = a * math.sqrt(1.0 - e * e) * math.sin(ea)
+            Om, om, ii = math.radians(node), math.radians(w), math.radians(inc)
+            # Orbit plane to the J2000 ecliptic.
+            px = (math.cos(om) * math.cos(Om) - math.sin(om) * math.sin(Om) * math.cos(ii))
+            py = (math.cos(om) * math.sin(Om) + math.sin(om) * math.cos(Om) * math.cos(ii))
+            pz = math.sin(om) * math.sin(ii)
+            qx = (-math.sin(om) * math.cos(Om) - math.cos(om) * math.sin(Om) * math.cos(ii))
+            qy = (-math.sin(om) * math.sin(Om) + math.cos(om) * math.cos(Om) * math.cos(ii))
+            qz = math.cos(om) * math.sin(ii)
+            ex, ey, ez = xo * px + yo * qx, xo * py + yo * qy, xo * pz + yo * qz
+            v = [ex, ey * math.cos(eps) - ez * math.sin(eps), ey * math.sin(eps) + ez * math.cos(eps)]
+            v = mat_vec(pmat76(jd), v)
+            rows.append((n, a, e, inc, node, w, tp, jd, v[0], v[1], v[2]))
+    return rows
+
+
 def main():
     rng = random.Random(20261226)
     write('calendar.txt', 'ERFA eraCal2jd (Gregorian), PyEphem (Julian calendar)',
@@ -302,6 +349,10 @@ def main():
           ['jd_ut', 'ra_h', 'dec_deg', 'distance_km'],
           apparent_rows(rng, ephem.Moon(), 2433282.5, 2469807.5, 150, [2451545.0]),
           '%.6f %.9f %.8f %.3f')
+    write('objects.txt', 'exact ellipse in the J2000 ecliptic, ERFA eraPmat76 to the date',
+          ['n_deg_day', 'a_au', 'e', 'i_deg', 'node_deg', 'arg_peri_deg', 'tp_jd', 'jd',
+           'x_au', 'y_au', 'z_au'], object_rows(rng),
+          '%.6f %.6f %.6f %.4f %.4f %.4f %.6f %.6f %.12f %.12f %.12f')
     write('nutation.txt', 'ERFA eraNut80, eraObl80 (IAU 1980)',
           ['day_number', 'dpsi_arcsec', 'deps_arcsec', 'mean_obliquity_arcsec'],
           nutation_rows(rng), '%.6f %.6f %.6f %.6f')
