@@ -30,8 +30,10 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
                            double *ra_hours_of_date, double *dec_radians_of_date,
                            double *dec_degrees, int equinox);
 
-// One slot of the minor-planet store at jd (see orbit_driver.cpp);
-// returns the right ascension in hours.
+// One slot of the minor-planet store at jd: geocentric place (equinox as
+// geocentric_to_radec), distance, one-object magnitude, phase angle
+// (degrees) and the Moon's mean elongation; returns the right ascension
+// in hours.  No place: all 0, magnitude 99.0.
 double compute_planet_radec_magnitude(int slot, double jd, double *ra_hours_of_date,
                                       double *dec_radians_of_date, double *dec_degrees,
                                       double *delta, double *magnitude,
