@@ -1,0 +1,16 @@
+// Precession of right ascension and declination between equinoxes.
+#ifndef KORVELIN_ASTRO_PRECESSION_H
+#define KORVELIN_ASTRO_PRECESSION_H
+
+// From the mean equinox of jd to J2000 (mid-point method).  ra_hours and
+// dec_radians are updated in place; ra_radians is read only.  Returns 0.
+int precess_to_j2000(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
+
+// From the mean equinox of jd back to B1950.  Returns 0.
+int precess_to_b1950(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
+
+// From the equinox of year_b to that of year_a (IAU 1976 angles, rigorous
+// rotation).  ra in hours, dec in degrees, in place.  Returns 0.
+int precess_between_years(int year_a, int year_b, double *ra_hours, double *dec_degrees);
+
+#endif
