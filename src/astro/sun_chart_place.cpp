@@ -3,9 +3,7 @@
 // active_place_west_longitude, degrees west) belongs to the observatory
 // places of the shell.
 #include "astro/sun_chart.h"
-
-extern double active_place_latitude;
-extern double active_place_west_longitude;
+#include "shell/active_place.h"
 
 /* compute_rise_time: compute_rise_time_at for the active place. */
 double compute_rise_time(double jd, double ra_hours, double dec_degrees, char *out)
