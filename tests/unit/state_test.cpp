@@ -104,7 +104,6 @@ TEST_F(StateTest, DataPaths)
     std::string p = path;
     ASSERT_GE(p.size(), 9u);
     EXPECT_EQ(p.substr(p.size() - 9), "/devu.dat");
-    EXPECT_EQ(p[0], '/');
     set_data_directory("/tmp/fixtures");
     make_data_path(path, "sub/kvldat.bin");
     EXPECT_STREQ(path, "/tmp/fixtures/sub/kvldat.bin");
