@@ -188,7 +188,10 @@ int make_planet_record(int number, const char *name, double h, double g, double 
     out->daily_motion = (float)n;
     out->semi_major_axis = (float)a;
     out->log_r_factor = 1.0f;
-    set_planet_perihelion(out, epoch_jd - wrap_degrees(mean_anomaly) / n);
+    // From the stored mean anomaly and motion, the loader's own rule: the
+    // instant given, or a whole period from it where the mean anomaly was
+    // brought back past 0.
+    set_planet_perihelion(out, derived_perihelion_jd(out));
     return 0;
 }
 

@@ -133,16 +133,11 @@ int parse_user_planet_line(const char *line)
     edit_planet.size = 0.1f;
     edit_planet.name[PLANET_NAME_SIZE - 1] = '\0';
     double stored_n = edit_planet.daily_motion;
-    if (is_date) {
-        edit_planet.mean_anomaly = (float)wrap_degrees(m - 0.5 * stored_n);
-        set_planet_perihelion(&edit_planet,
-                              stored_n != 0.0 ? epoch_0h - (float)m / stored_n : epoch_0h);
-    } else {
-        edit_planet.mean_anomaly = (float)m;
-        set_planet_perihelion(&edit_planet,
-                              stored_n != 0.0 ? epoch - (double)edit_planet.mean_anomaly / stored_n
-                                              : (double)epoch);
-    }
+    edit_planet.mean_anomaly = is_date ? (float)wrap_degrees(m - 0.5 * stored_n) : (float)m;
+    // epoch - M / n of the stored values: for a date that is its 0h's
+    // perihelion (or one a whole period from it where M passed 0).
+    set_planet_perihelion(&edit_planet, stored_n != 0.0 ? derived_perihelion_jd(&edit_planet)
+                                                        : epoch_0h);
     return got;
 }
 

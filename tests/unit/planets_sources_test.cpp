@@ -65,8 +65,10 @@ TEST(PlanetSources, KstarsRowsMapToRecords)
     // Its mean anomaly is brought back half a day, to that noon; the time
     // of perihelion is the 0h instant's.
     EXPECT_FLOAT_EQ(c.mean_anomaly, 360.0 + 0.1 - 0.5 * n);
-    EXPECT_NEAR(c.perihelion_jd, 2459800.5 - 0.1 / n, 1e-6);
-    EXPECT_NEAR(derived_perihelion_jd(&c), c.perihelion_jd - 360.0 / n, 1e-3);
+    // (Brought back past 0, the mean anomaly is 360 - 0.02: the record's
+    // perihelion is the one a period earlier.)
+    EXPECT_NEAR(c.perihelion_jd, 2459800.5 - 0.1 / n - 360.0 / n, 1e-3);
+    EXPECT_EQ(c.perihelion_jd, derived_perihelion_jd(&c));
     EXPECT_FLOAT_EQ(c.slope_g, 0.12f);
     EXPECT_FLOAT_EQ(c.period, std::pow(2.7666, 1.5));
     EXPECT_FLOAT_EQ(c.asc_node, 80.2664f);
@@ -111,7 +113,8 @@ TEST(PlanetSources, MpcorbLinesToRecords)
     EXPECT_FLOAT_EQ(p[0].h_mag, 3.34f);
     EXPECT_FLOAT_EQ(p[0].daily_motion, 0.21424651f);   // the file's own motion
     EXPECT_FLOAT_EQ(p[0].mean_anomaly, 188.70269 - 0.5 * 0.21424651);
-    EXPECT_NEAR(p[0].perihelion_jd, 2460800.5 - 188.70269 / 0.21424651, 1e-6);
+    // To the float mean anomaly's precision (1e-5 degrees, 1e-4 days).
+    EXPECT_NEAR(p[0].perihelion_jd, 2460800.5 - 188.70269 / 0.21424651, 1e-4);
     EXPECT_FLOAT_EQ(p[0].semi_major_axis, 2.7660512f);
     EXPECT_FLOAT_EQ(p[0].eccentricity, 0.0794013f);
     EXPECT_FLOAT_EQ(p[0].inclination, 10.5878f);

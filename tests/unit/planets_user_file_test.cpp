@@ -82,7 +82,7 @@ TEST_F(PlanetUserFileTest, EpochAsJulianDayOrDate)
     // The date's mean anomaly is of its 0h: the perihelion is half a day
     // later than for the same number read as the noon's, and the record
     // holds the mean anomaly of that noon.
-    EXPECT_NEAR(date.perihelion_jd - jd.perihelion_jd, 0.5, 1e-6);
+    EXPECT_NEAR(date.perihelion_jd - jd.perihelion_jd, 0.5, 1e-4);   // float M: 1e-5 deg
     EXPECT_NEAR(jd.mean_anomaly - date.mean_anomaly, 0.5 * date.daily_motion, 1e-4);
     EXPECT_NEAR(date.perihelion_jd,
                 (double)date.epoch - (double)date.mean_anomaly / date.daily_motion, 1e-4);
