@@ -1,0 +1,81 @@
+// The start-up sequence without a display: drawing into a back buffer,
+// its three waits (splash, catalogue error box, database message box)
+// answered by scripted keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "input_test_setup.h"
+#include "platform/paths.h"
+#include "screen/fonts.h"
+#include "shell/startup.h"
+#include "shell/startup_hooks.h"
+#include "state/settings.h"
+#include "state/status.h"
+
+namespace {
+
+struct ShellStartup : InputTest {
+    void SetUp() override
+    {
+        InputTest::SetUp();
+        reset_hook_calls();
+        mouse_installed = 0;
+        direct_drawing = 0;
+        back_buffer = create_bitmap_ex(depth, width, height);
+        ASSERT_NE(back_buffer, nullptr);
+    }
+    void TearDown() override
+    {
+        set_data_directory(nullptr);
+        unload_fonts();
+        if (draw_target == back_buffer)
+            draw_target = target;
+        destroy_bitmap(back_buffer);
+        back_buffer = nullptr;
+        InputTest::TearDown();
+    }
+};
+
+TEST_F(ShellStartup, MissingFontsStopBeforeAnythingElse)
+{
+    char dir[] = "/tmp/korvelin_nofonts_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    set_data_directory(dir);
+    script("");  // any wait would end the test
+    EXPECT_EQ(init_program(16), -1);
+    EXPECT_STREQ(list_lines[0].text, "");
+    EXPECT_EQ(current_page, PAGE_NONE);
+    rmdir(dir);
+}
+
+TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
+{
+    set_data_directory(KORVELIN_SOURCE_DIR "/data");
+    script("key a\nkey b\nkey c");  // splash, error box, message box
+    ASSERT_EQ(init_program(16), 0);
+    EXPECT_EQ(draw_target, back_buffer);
+    // The mode line for the splash: SCREEN_W and SCREEN_H are 0 without a
+    // graphics mode.
+    char want[64];
+    std::snprintf(want, sizeof want, "Res: %d x %d, 16 bit colour.", SCREEN_W, SCREEN_H);
+    EXPECT_STREQ(list_lines[0].text, want);
+    EXPECT_EQ(set_ints[21], 1);
+    EXPECT_EQ(set_ints[23], 1);
+    EXPECT_EQ(set_ints[1], 8);
+    EXPECT_EQ(set_int_max[1], 1050);
+    EXPECT_EQ(set_ints[5], 0);
+    EXPECT_DOUBLE_EQ(chart_jd, 2451290.5);  // until the clock step exists
+    EXPECT_EQ(current_page, PAGE_CHART);
+    EXPECT_EQ(current_font_no, normal_font_no);
+    // The chart's buttons are in the hit map: "Cat" on side row 6.
+    EXPECT_EQ(hit_map[6][77], 21);
+    EXPECT_EQ(zones[21].key, '*');
+    // The boxes were closed again: no panel open.
+    EXPECT_EQ(current_panel, -1);
+}
+
+}  // namespace
