@@ -191,6 +191,13 @@ TEST(PlanetSources, MajorPlanetRecordsOfTheFile)
     EXPECT_NEAR(planets[7].semi_major_axis, 39.5, 0.1);
     EXPECT_EQ(planets[8].number, 1);
     EXPECT_STREQ(planets[8].name, "Ceres");
+    // Every record's float time of perihelion agrees with epoch - M / n, so
+    // the loader takes that in full precision for all of them.
+    for (int slot = 4; slot < planet_count; ++slot) {
+        double derived = derived_perihelion_jd(&planets[slot]);
+        ASSERT_LE(std::fabs(planets[slot].t_perihelion - derived), 0.5) << slot;
+        ASSERT_EQ(planets[slot].perihelion_jd, derived) << slot;
+    }
     for (int slot = 9; slot < planet_count; ++slot) {
         if (planets[slot].number != 0 && planets[slot - 1].number != 0) {
             ASSERT_GT(planets[slot].number, planets[slot - 1].number) << slot;
