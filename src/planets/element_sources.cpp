@@ -477,12 +477,17 @@ int record_from_state(const double position[3], const double velocity[3], double
     double e = std::sqrt(ev[0] * ev[0] + ev[1] * ev[1] + ev[2] * ev[2]);
     if (!(e < 1.0))
         return -1;
-    double inc = std::acos(h[2] / hh);
-    double node = std::atan2(h[0], -h[1]);
+    double inc = std::acos(std::fmax(-1.0, std::fmin(1.0, h[2] / hh)));
+    double si = std::sin(inc);
+    bool flat = si < 1e-12;   // in the ecliptic: the node is taken at 0
+    double node = flat ? 0.0 : std::atan2(h[0], -h[1]);
     double cn = std::cos(node), sn = std::sin(node);
-    // Argument of latitude, and the perihelion's, in the orbit's plane.
-    double u = std::atan2(r[2] / std::sin(inc), r[0] * cn + r[1] * sn);
-    double wp = std::atan2(ev[2] / std::sin(inc), ev[0] * cn + ev[1] * sn);
+    // Argument of latitude, and the perihelion's, in the orbit's plane
+    // (a circle has its perihelion at the node).
+    double u = flat ? std::atan2(r[1], r[0]) : std::atan2(r[2] / si, r[0] * cn + r[1] * sn);
+    double wp = 0.0;
+    if (e > 1e-12)
+        wp = flat ? std::atan2(ev[1], ev[0]) : std::atan2(ev[2] / si, ev[0] * cn + ev[1] * sn);
     double nu = u - wp;
     double ea = 2.0 * std::atan(std::sqrt((1.0 - e) / (1.0 + e)) * std::tan(nu / 2.0));
     double m = ea - e * std::sin(ea);

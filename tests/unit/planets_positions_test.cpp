@@ -129,9 +129,10 @@ TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
                 worst[1], worst[2], worst[3]);
 }
 
-// Saturn to Pluto from the database's stored elements (osculating at the
-// file's epoch, Pluto's from a J2000 mean set): two-body motion drifts
-// from the perturbed orbit, within 10' over five years either side.
+// Saturn to Pluto from the database's stored elements (Saturn to Neptune
+// osculating at the file's epoch with the mean motion fitted over ten
+// years, Pluto's from a J2000 mean set): two-body motion leaves out the
+// periodic perturbations, within 10' over five years either side.
 TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
 {
     double worst[8] = {0};

@@ -204,3 +204,68 @@ TEST(PlanetSources, MajorPlanetRecordsOfTheFile)
         }
     }
 }
+
+namespace {
+
+// A stand-in for eraPlan94: circular orbits in the ecliptic of radius
+// 10 np AU at longitude 30 degrees at JD 2459800, equatorial J2000.
+int circular_state(double date1, double date2, int np, double pv[2][3])
+{
+    if (np < 6 || np > 8)
+        return -1;
+    const double mu = 0.01720209895 * 0.01720209895;
+    double r = 10.0 * np, n = std::sqrt(mu / (r * r * r));
+    double l = 30.0 * M_PI / 180.0 + n * (date1 + date2 - 2459800.0);
+    double eps = 84381.448 / 3600.0 * M_PI / 180.0;
+    double ecl[2][3] = {{r * std::cos(l), r * std::sin(l), 0.0},
+                        {-r * n * std::sin(l), r * n * std::cos(l), 0.0}};
+    for (int k = 0; k < 2; ++k) {
+        pv[k][0] = ecl[k][0];
+        pv[k][1] = ecl[k][1] * std::cos(eps) - ecl[k][2] * std::sin(eps);
+        pv[k][2] = ecl[k][1] * std::sin(eps) + ecl[k][2] * std::cos(eps);
+    }
+    return 0;
+}
+
+int failing_state(double, double, int, double[2][3])
+{
+    return 2;
+}
+
+}  // namespace
+
+TEST(PlanetSources, MajorPlanetRecordsFromAStateFunction)
+{
+    PLANET out[MAJOR_PLANET_COUNT];
+    ASSERT_EQ(make_major_planet_file_records(2459800, circular_state, out), 0);
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i) {
+        EXPECT_STREQ(out[i].name, MAJOR_PLANET_NAMES[i]);
+        EXPECT_EQ(out[i].epoch, 2459800);
+        EXPECT_EQ(out[i].number, 0);
+        EXPECT_FLOAT_EQ(out[i].size, major_planet_terms[i].diameter);
+        EXPECT_FLOAT_EQ(out[i].h_mag, major_planet_terms[i].magnitude);
+    }
+    for (int i = 4; i < 7; ++i) {
+        const PLANET &p = out[i];
+        double r = 10.0 * (i + 2);
+        // The stand-in's orbits ignore the planet's own mass, which the
+        // conversion adds: a circle then reads as a slight ellipse.
+        EXPECT_NEAR(p.semi_major_axis, r, 1e-3 * r);
+        EXPECT_LT(p.eccentricity, 1e-3);
+        // Longitude at the epoch: node + perihelion + mean anomaly.
+        double l = std::remainder(p.asc_node + p.arg_perihelion + p.mean_anomaly - 30.0, 360.0);
+        EXPECT_NEAR(l, 0.0, 0.05);
+        double n = GAUSS_DAILY_MOTION / std::pow(r, 1.5);
+        EXPECT_NEAR(p.daily_motion, n, 1e-3 * n);
+    }
+    // Pluto at J2000 from the mean set: M = L - perihelion, w = perihelion - node.
+    PLANET pluto;
+    std::memset(&pluto, 0, sizeof pluto);
+    ASSERT_EQ(make_pluto_record(2451545.0, &pluto), 0);
+    EXPECT_FLOAT_EQ(pluto.semi_major_axis, 39.48211675f);
+    EXPECT_NEAR(pluto.mean_anomaly, 238.92903833 - 224.06891629, 1e-4);
+    EXPECT_NEAR(pluto.arg_perihelion, 224.06891629 - 110.30393684, 1e-4);
+    EXPECT_FLOAT_EQ(pluto.asc_node, 110.30393684f);
+    EXPECT_EQ(make_major_planet_file_records(2459800, failing_state, out), -1);
+    EXPECT_EQ(make_major_planet_file_records(2459800, nullptr, out), -1);
+}
