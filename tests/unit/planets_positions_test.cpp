@@ -151,6 +151,16 @@ TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
                 worst[5], worst[6], worst[7]);
 }
 
+TEST(PlanetStoreStart, EmptyWithNoUserSlots)
+{
+    // Nothing has loaded in this process yet.
+    EXPECT_EQ(planet_count, 0);
+    for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
+        ASSERT_EQ(planet_positions[i].user_slot, -1) << i;
+    for (int k = 0; k < MAX_SELECTED_PLANETS; ++k)
+        ASSERT_EQ(selected_planets[k], -1) << k;
+}
+
 TEST(PlanetLevels, BothRulesOnATableOfMagnitudes)
 {
     struct {
