@@ -221,12 +221,30 @@ TEST_F(PlanetUserFileTest, LongNamesAndAnEmptySelection)
     EXPECT_EQ(empty.find("; empty.txt "), 0u);
 }
 
+TEST_F(PlanetUserFileTest, ReloadingDropsTheOldSelectionsMarks)
+{
+    select_planet(8);
+    select_planet(9);
+    write_bytes("user.txt", user_line(4, "Vesta", 2450700) + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 1);
+    EXPECT_EQ(selected_planets[0], 9);
+    EXPECT_EQ(planet_positions[9].user_slot, 0);
+    EXPECT_EQ(planet_positions[8].user_slot, -1);   // Ceres is no longer the user's
+    EXPECT_EQ(count_selected_planets(), 1);
+}
+
 TEST_F(PlanetUserFileTest, FailuresChangeNothing)
 {
     select_planet(8);
     EXPECT_EQ(load_user_planets("missing.txt"), 0);
     EXPECT_EQ(std::string(status_text), "Error reading file: " + path("missing.txt"));
     EXPECT_EQ(count_selected_planets(), 1);
+    ASSERT_EQ(mkdir(path("adir").c_str(), 0700), 0);   // opens, but reads nothing
+    EXPECT_EQ(load_user_planets("adir"), 0);
+    EXPECT_EQ(std::string(status_text), "Error reading file: " + path("adir"));
+    EXPECT_EQ(count_selected_planets(), 1);
+    EXPECT_EQ(load_planet_database(0, "adir"), 2);
+    EXPECT_EQ(planet_count, 10);
     write_bytes("keep.txt", "old contents\n");
     ASSERT_EQ(mkdir(path("keep.txt.tmp").c_str(), 0700), 0);
     EXPECT_EQ(save_user_planets("keep.txt"), 3);
