@@ -11,12 +11,13 @@
 namespace {
 
 // Tolerance of solve_kepler on the equation's residual (radians), and a
-// cap on its steps: from M in [-pi, pi] Newton's method reaches the
-// tolerance within a few steps for the eccentricities the Sun theory uses
-// and within about 30 for e just below 1; the cap is never reached by a
-// solvable case.
+// cap on its Newton steps: from M in [-pi, pi] Newton's method reaches the
+// tolerance within a few steps for the eccentricities the Sun theory uses;
+// for e near 1 it can cycle, and the cap hands over to the bracketed
+// solver.
 constexpr double KEPLER_TOLERANCE = 0.000001;
-constexpr int KEPLER_MAX_STEPS = 200;
+constexpr int KEPLER_MAX_STEPS = 50;
+constexpr int HYPERBOLIC_MAX_STEPS = 500;
 
 // Steps of the safeguarded solver of solve_kepler_elliptic.
 constexpr int ELLIPTIC_MAX_STEPS = 100;
@@ -33,12 +34,15 @@ constexpr int ELLIPTIC_MAX_STEPS = 100;
  *   true_anomaly       radians
  *   eccentric_anomaly  radians (e < 1), or the hyperbolic anomaly F (e >= 1)
  * Returned (function value):
- *   0, or 1 when the step cap was reached (the last values are returned;
- *   no solvable case reaches it).
+ *   0; 1 when the hyperbolic iteration reached its step cap (the last
+ *   values are returned).
  * Notes:
  *   1. Elliptic: Newton's method from E = M until |E - e sin E - M| is
- *      below 1e-6 rad.  Hyperbolic: Newton on e sinh F - F = M from F = M
- *      until the step is at most 1e-6.
+ *      below 1e-6 rad; should it not get there in 50 steps (it can cycle
+ *      for e of 0.99 and more) the bracketed solve_kepler_elliptic gives
+ *      the root.  Hyperbolic: Newton on e sinh F - F = M until the step
+ *      is at most 1e-6, started right of the root (on the side where the
+ *      steps cannot overshoot) rather than at F = M.
  *   2. Mean anomalies not a number give not a number (the loops end at
  *      once).
  */
@@ -55,7 +59,10 @@ int solve_kepler(double mean_anomaly, double e, double *true_anomaly,
         int steps = 0;
         while (std::fabs(f) >= KEPLER_TOLERANCE) {
             if (++steps > KEPLER_MAX_STEPS) {
-                status = 1;
+                // Plain Newton steps from E = M can cycle for e near 1
+                // (from e = 0.99 on, for some M): take the bracketed
+                // solution instead, which is the same root.
+                ea = solve_kepler_elliptic(m, e);
                 break;
             }
             ea = ea - f / (1.0 - e * std::cos(ea));
@@ -64,25 +71,37 @@ int solve_kepler(double mean_anomaly, double e, double *true_anomaly,
         *eccentric_anomaly = ea;
         *true_anomaly = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(ea / 2.0));
     } else {
-        // For large |M| and e near 1 the first steps overshoot far along
-        // the sinh; start from the asinh of M / e, which is close to the
-        // root, when that is the better start.
-        double fa = m;
-        if (std::fabs(m) > 1.0) fa = std::asinh(m / e);
-        int steps = 0;
-        for (;;) {
-            double slope = e * std::cosh(fa) - 1.0;
-            if (slope == 0.0) break;   // e = 1 at F = 0: the root itself
-            double step = (m - e * std::sinh(fa) + fa) / slope;
-            fa += step;
-            if (!(std::fabs(step) > KEPLER_TOLERANCE)) break;
-            if (++steps > KEPLER_MAX_STEPS) {
-                status = 1;
-                break;
+        // e sinh F - F - M is odd, increasing and convex for F > 0: solve
+        // for |M| by Newton steps from a point right of the root, which
+        // then approach it from that side without overshooting (plain
+        // steps from F = M can run far out along the sinh, and at e = 1
+        // near M = 0 take hundreds of steps).
+        double am = std::fabs(m);
+        double fa = 0.0;
+        if (am > 0.0) {
+            double hi = 1.0;
+            while (e * std::sinh(hi) - hi - am < 0.0 && hi < 64.0) hi *= 2.0;
+            fa = hi;
+            int steps = 0;
+            for (;;) {
+                double slope = e * std::cosh(fa) - 1.0;
+                if (!(slope > 0.0)) break;
+                double step = (am - e * std::sinh(fa) + fa) / slope;
+                fa += step;
+                if (!(std::fabs(step) > KEPLER_TOLERANCE)) break;
+                if (++steps > HYPERBOLIC_MAX_STEPS) {
+                    status = 1;
+                    break;
+                }
             }
         }
+        if (m < 0.0) fa = -fa;
         *eccentric_anomaly = fa;
-        *true_anomaly = 2.0 * std::atan(std::sqrt((e + 1.0) / (e - 1.0)) * std::tanh(fa / 2.0));
+        // At F = 0 (M = 0) the true anomaly is 0, also for e = 1 where the
+        // factor is infinite.
+        *true_anomaly = fa == 0.0 ? 0.0
+                                  : 2.0 * std::atan(std::sqrt((e + 1.0) / (e - 1.0)) *
+                                                    std::tanh(fa / 2.0));
     }
     return status;
 }

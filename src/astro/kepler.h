@@ -3,8 +3,8 @@
 #define KORVELIN_ASTRO_KEPLER_H
 
 // Elliptic and hyperbolic solution (radians): true anomaly and eccentric
-// (hyperbolic for e >= 1) anomaly.  Returns 0, or 1 when the iteration
-// stopped at its step cap (results are then the best found).
+// (hyperbolic for e >= 1) anomaly.  Returns 0, or 1 when the hyperbolic
+// iteration stopped at its step cap (results are then the best found).
 int solve_kepler(double mean_anomaly, double e, double *true_anomaly,
                  double *eccentric_anomaly);
 

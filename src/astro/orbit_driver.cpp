@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/orbit.h"
+#include "astro/units.h"
 #include "planets/planet_positions.h"
 
 /*
@@ -67,6 +68,6 @@ double compute_planet_radec_magnitude(int slot, double jd, double *ra_hours_of_d
                                     dec_degrees, equinox);
     *delta = d;
     *magnitude = std::isfinite(mag) ? mag : 99.0;
-    *phase_angle = phase * 57.29577951;
+    *phase_angle = phase * RAD_TO_DEG;
     return ra;
 }

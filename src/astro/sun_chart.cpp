@@ -143,8 +143,10 @@ double rise_or_set(double jd, double ra_hours, double dec_degrees, char *out,
         std::snprintf(out, ASTRO_TEXT_SIZE, "%s", "none ");
         return 99.0;
     }
-    t = std::fmod(t, 24.0);   // the repeated +-24 of the loops, at once
-    if (t < 0.0) t += 24.0;
+    // "Plus 24 while below 0, minus 24 while above 24", the turns counted
+    // at once.
+    if (t < 0.0) t += 24.0 * std::ceil(-t / 24.0);
+    if (t > 24.0) t -= 24.0 * std::ceil((t - 24.0) / 24.0);
     format_hours_minutes(out, t);
     return t;
 }

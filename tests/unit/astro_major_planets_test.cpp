@@ -61,3 +61,24 @@ TEST(AstroMajorPlanets, BeforeAndLongAfter1900)
         EXPECT_EQ(major_elements[7].asc_node, 110.191);
     }
 }
+
+// Mercury at 2000 January 1.5 (T = 1) worked by hand:
+// L = 178.179078 + 360 x 0.2057519 + 0.0003011 = 252.2500631;
+// perihelion 75.899697 + 1.5554889 + 0.0002947 = 77.4554806;
+// node 47.145944 + 1.1852083 + 0.0001739 = 48.3313262.
+// Jupiter at T = -0.5 (1850 January 0.5):
+// L = 238.049257 + 360 frac(-4.2170860915) + (0.0003347 + 0.000000825) x 0.25
+//   = 238.049257 - 78.15099294 + 0.00008388 = 159.89834794;
+// node 99.443414 - 0.505265 + 0.000088055 + 0.00000106375 = 98.93823812.
+TEST(AstroMajorPlanets, WorkedByHand)
+{
+    day_number = 36525.0;
+    compute_major_planet_elements();
+    EXPECT_NEAR(major_elements[0].mean_longitude, 252.2500631, 1e-7);
+    EXPECT_NEAR(major_elements[0].perihelion_longitude, 77.4554806, 1e-7);
+    EXPECT_NEAR(major_elements[0].asc_node, 48.3313262, 1e-7);
+    day_number = -18262.5;
+    compute_major_planet_elements();
+    EXPECT_NEAR(major_elements[3].mean_longitude, 159.89834794, 1e-7);
+    EXPECT_NEAR(major_elements[3].asc_node, 98.93823812, 1e-7);
+}

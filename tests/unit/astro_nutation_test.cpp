@@ -149,10 +149,21 @@ TEST(AstroKepler, EllipticAndHyperbolic)
             EXPECT_GE(std::fabs(v) + 1e-12, std::fabs(ea));
         }
     }
-    for (double e : {1.0, 1.5, 3.0}) {
-        for (double m : {-3.0, -0.5, 0.2, 2.5}) {
+    // Near e = 1 plain Newton steps from E = M cycle for some M (e = 0.99,
+    // M = 0.476 among them); every M still gets its root.
+    for (double e : {0.99, 0.999, 0.999999}) {
+        for (double m = -3.14; m <= 3.14; m += 0.002) {
             solve_kepler(m, e, &v, &ea);
+            ASSERT_LT(std::fabs(ea - e * std::sin(ea) - m), 1e-6) << e << " " << m;
+        }
+    }
+    // Hyperbolic, also e = 1 near M = 0 where the root is a near-double one.
+    for (double e : {1.0, 1.001, 1.5, 3.0, 10.0}) {
+        for (double m : {-3.0, -0.5, -0.04, 0.0, 1e-6, 0.2, 2.5}) {
+            EXPECT_EQ(solve_kepler(m, e, &v, &ea), 0) << e << " " << m;
             EXPECT_LT(std::fabs(e * std::sinh(ea) - ea - m), 1e-6) << e << " " << m;
+            EXPECT_TRUE(std::isfinite(ea));
+            EXPECT_TRUE(std::isfinite(v)) << e << " " << m;
         }
     }
     // Not a number goes through without a hang.

@@ -45,10 +45,15 @@ TEST(AstroSidereal, SiderealTimeExamples)
     EXPECT_NEAR(lst_hours, 6.66450, 5e-6);
     compute_sidereal_time(1850, 1, 1, 0, 0, 0, 0.0, 0.0);
     EXPECT_NEAR(lst_hours, 6.68615, 5e-6);   // remainder -17.31385 + 24
-    // At exactly 0h UT the count from the day before gives the same value
-    // as the day itself: 1 second later differs by 1.0027 s.
+    // At exactly 0h UT (f = 0.5, u = 1.0) T is counted from the day before;
+    // the value is that of u = 0 with T of the day itself, to 0.1 ms.
+    compute_sidereal_time(2000, 1, 1, 0, 0, 0, 0.0, 0.0);
+    double t = (2451544.5 - 2415020.0) / 36525.0;
+    double own_day = std::fmod(6.6460656 + 2400.051262 * t + 2.581e-5 * t * t, 24.0);
+    EXPECT_NEAR(lst_hours, own_day, 1e-7);
+    // One second later it runs on by 1.0027 s.
     compute_sidereal_time(2000, 1, 1, 0, 0, 0, 1.0, 0.0);
-    EXPECT_NEAR(lst_hours, 6.66450 + 1.002737908 / 3600.0, 5e-6);
+    EXPECT_NEAR(lst_hours, own_day + 1.002737908 / 3600.0, 1e-7);
     // East longitude adds, west subtracts; the result stays in [0, 24).
     compute_sidereal_time(2000, 1, 1, 0, 0, 0, 0.0, -180.0);
     EXPECT_NEAR(lst_hours, 18.66450, 5e-6);
@@ -56,9 +61,10 @@ TEST(AstroSidereal, SiderealTimeExamples)
     EXPECT_NEAR(lst_hours, 6.66450 - 100.0 / 15.0 + 24.0, 5e-6);
 }
 
-// Against IAU 1982 GMST (ERFA) with UT1 = UT, 1900-2100: Newcomb's
-// polynomial and the 1982 one agree to a few hundredths of a second in
-// this range; 0.2 s allows for the rounding of the constants.
+// Against IAU 1982 GMST (ERFA) with UT1 = UT, 1900-2100.  Newcomb's rate
+// (2400.051262 h a century) is 0.27 s a century slower than the 1982
+// polynomial's, the two being matched in the 1980s: they drift apart to
+// 0.16 s at the ends of the range, within 0.2 s.
 TEST(AstroSidereal, ReferenceWithinTwoTenthsOfASecond)
 {
     auto rows = read_astro_fixture("sidereal.txt");
