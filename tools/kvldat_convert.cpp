@@ -6,7 +6,8 @@
 // OUTPUT defaults to data/kvldat.bin (run from the top of the checkout).
 // The eight major planets come first: Mercury to Jupiter from the mean
 // elements (the program rebuilds them at every load), Saturn to Neptune
-// as osculating elements of ERFA's eraPlan94 at the file's epoch, Pluto
+// as osculating elements of ERFA's eraPlan94 at the file's epoch with the
+// mean anomaly and motion fitted to it over five years either side, Pluto
 // from Standish's J2000 elements; then the minor planets by number,
 // unnumbered last.  The source packages (kstars-data, liberfa1) are
 // installed when missing.
@@ -107,8 +108,8 @@ int main(int argc, char **argv)
             line[std::strcspn(line, "\r\n")] = '\0';
             if (parse_mpcorb_line(line, &p) == 0)
                 minor.push_back(p);
-            else if (std::strlen(line) >= 103)
-                ++skipped;
+            else if (std::strlen(line) >= 103 && line[0] != '-')
+                ++skipped;   // an orbit line that does not read (not the header's rule)
         }
         std::fclose(f);
     } else {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "astro/calendar.h"
+#include "astro/kepler.h"
 #include "astro/major_planets.h"
 #include "planets/major_planet_records.h"
 
@@ -149,6 +150,21 @@ enum {
 const char *const KSTARS_FIELDS[KS_FIELDS] = {"full_name", "H", "G",  "epoch_mjd", "e",
                                               "a",         "i", "om", "w",         "ma"};
 
+// Heliocentric ecliptic longitude (radians) of a record's two-body orbit
+// at jd.
+double record_longitude(const PLANET &p, double jd)
+{
+    double m = (p.mean_anomaly + p.daily_motion * (jd - p.epoch)) / DEG;
+    double e = p.eccentricity;
+    double ea = solve_kepler_elliptic(std::remainder(m, 2.0 * PI), e);
+    double nu = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(ea / 2.0));
+    double u = nu + p.arg_perihelion / DEG;
+    double node = p.asc_node / DEG, ci = std::cos(p.inclination / DEG);
+    double x = std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * ci;
+    double y = std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * ci;
+    return std::atan2(y, x);
+}
+
 }  // namespace
 
 int make_planet_record(int number, const char *name, double h, double g, double epoch_jd,
@@ -188,7 +204,10 @@ int make_planet_record(int number, const char *name, double h, double g, double 
     out->daily_motion = (float)n;
     out->semi_major_axis = (float)a;
     out->log_r_factor = 1.0f;
-    set_planet_perihelion(out, epoch_jd - wrap_degrees(mean_anomaly) / n);
+    // From the stored mean anomaly and motion, the loader's own rule: the
+    // instant given, or a whole period from it where the mean anomaly was
+    // brought back past 0.
+    set_planet_perihelion(out, derived_perihelion_jd(out));
     return 0;
 }
 
@@ -405,7 +424,14 @@ int parse_mpcorb_line(const char *line, PLANET *out)
         r = close ? close + 1 : r + std::strlen(r);
         split_designation(r, name);
     } else {
-        split_designation(r, name);
+        // A provisional designation such as "2023 AA1" is the name itself.
+        size_t n = std::strlen(r);
+        while (n > 0 && r[n - 1] == ' ')
+            --n;
+        if (n > PLANET_NAME_SIZE - 1)
+            n = PLANET_NAME_SIZE - 1;
+        std::memcpy(name, r, n);
+        name[n] = '\0';
     }
     if (number == 0) {
         char designation[8];
@@ -451,12 +477,17 @@ int record_from_state(const double position[3], const double velocity[3], double
     double e = std::sqrt(ev[0] * ev[0] + ev[1] * ev[1] + ev[2] * ev[2]);
     if (!(e < 1.0))
         return -1;
-    double inc = std::acos(h[2] / hh);
-    double node = std::atan2(h[0], -h[1]);
+    double inc = std::acos(std::fmax(-1.0, std::fmin(1.0, h[2] / hh)));
+    double si = std::sin(inc);
+    bool flat = si < 1e-12;   // in the ecliptic: the node is taken at 0
+    double node = flat ? 0.0 : std::atan2(h[0], -h[1]);
     double cn = std::cos(node), sn = std::sin(node);
-    // Argument of latitude, and the perihelion's, in the orbit's plane.
-    double u = std::atan2(r[2] / std::sin(inc), r[0] * cn + r[1] * sn);
-    double wp = std::atan2(ev[2] / std::sin(inc), ev[0] * cn + ev[1] * sn);
+    // Argument of latitude, and the perihelion's, in the orbit's plane
+    // (a circle has its perihelion at the node).
+    double u = flat ? std::atan2(r[1], r[0]) : std::atan2(r[2] / si, r[0] * cn + r[1] * sn);
+    double wp = 0.0;
+    if (e > 1e-12)
+        wp = flat ? std::atan2(ev[1], ev[0]) : std::atan2(ev[2] / si, ev[0] * cn + ev[1] * sn);
     double nu = u - wp;
     double ea = 2.0 * std::atan(std::sqrt((1.0 - e) / (1.0 + e)) * std::tan(nu / 2.0));
     double m = ea - e * std::sin(ea);
@@ -482,6 +513,39 @@ int make_pluto_record(double epoch_jd, PLANET *out)
     return make_planet_record(number, name, out->h_mag, 0.15, epoch_jd,
                               mean_longitude - perihelion, perihelion - node, node, inc, e, a, n,
                               out);
+}
+
+int fit_mean_motion(int epoch, int np, PLANET_STATE_FUNCTION state, PLANET *p)
+{
+    enum { SAMPLES = 21 };
+    const double span = 5.0 * 365.25;
+    const double obliquity = 84381.448 / 3600.0 / DEG;
+    for (int round = 0; round < 3; ++round) {
+        // Least-squares line through the longitude residuals.
+        double st = 0, sr = 0, stt = 0, str = 0;
+        for (int k = 0; k < SAMPLES; ++k) {
+            double dt = span * (2.0 * k / (SAMPLES - 1) - 1.0);
+            double pv[2][3];
+            if (state((double)epoch + dt, 0.0, np, pv) != 0)
+                return -1;
+            double x = pv[0][0];
+            double y = pv[0][1] * std::cos(obliquity) + pv[0][2] * std::sin(obliquity);
+            double residual =
+                std::remainder(std::atan2(y, x) - record_longitude(*p, epoch + dt), 2.0 * PI) * DEG;
+            st += dt;
+            sr += residual;
+            stt += dt * dt;
+            str += dt * residual;
+        }
+        double slope = (SAMPLES * str - st * sr) / (SAMPLES * stt - st * st);
+        double offset = (sr - slope * st) / SAMPLES;
+        double m = wrap_degrees(p->mean_anomaly + offset);
+        p->mean_anomaly = (float)m;
+        p->daily_motion = (float)(p->daily_motion + slope);
+        p->period = (float)std::pow((double)p->semi_major_axis, 1.5);
+    }
+    set_planet_perihelion(p, derived_perihelion_jd(p));
+    return 0;
 }
 
 int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
@@ -516,6 +580,12 @@ int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
             }
             double mu = gauss_k * gauss_k * (1.0 + 1.0 / MASS_RATIOS[planet - 4]);
             if (record_from_state(r, v, mu, (double)epoch, &p) != 0)
+                return -1;
+            // The other planets' pull makes the osculating motion drift
+            // from the mean one (for Saturn over a minute of arc a year):
+            // the mean anomaly and the daily motion are fitted to the
+            // theory's longitudes over five years either side.
+            if (fit_mean_motion(epoch, planet + 2, state, &p) != 0)
                 return -1;
         } else {
             if (make_pluto_record((double)epoch, &p) != 0)

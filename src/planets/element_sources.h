@@ -67,9 +67,16 @@ int make_pluto_record(double epoch_jd, PLANET *out);
 // (1 Mercury .. 8 Neptune, as ERFA's eraPlan94 numbers them).
 typedef int (*PLANET_STATE_FUNCTION)(double date1, double date2, int np, double pv[2][3]);
 
+// Corrects a record's mean anomaly and daily motion by the straight line
+// that best fits the differences of its heliocentric longitude from
+// state()'s over five years either side of epoch (planet np as state()
+// numbers them).  Returns 0, -1 when state() fails.
+int fit_mean_motion(int epoch, int np, PLANET_STATE_FUNCTION state, PLANET *p);
+
 // The eight major-planet records of a database file for epoch (a whole
 // Julian Day): Mercury to Jupiter from the mean elements, Saturn to
-// Neptune as osculating elements of state(), Pluto from make_pluto_record.
+// Neptune as osculating elements of state() with the mean motion fitted
+// over ten years (fit_mean_motion), Pluto from make_pluto_record.
 // Returns 0, -1 when state() fails.
 int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
                                    PLANET out[MAJOR_PLANET_COUNT]);

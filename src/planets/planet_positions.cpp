@@ -13,6 +13,15 @@ int planet_levels[MAX_PLANET_SLOTS];
 
 namespace {
 
+// No slot is in the user selection before the first load.
+struct USER_SLOTS_AT_START {
+    USER_SLOTS_AT_START()
+    {
+        for (PLANET_POS &p : planet_positions)
+            p.user_slot = -1;
+    }
+} user_slots_at_start;
+
 struct EARTH_STATE {
     double x, y, z, r, obliquity;
 };

@@ -1,5 +1,7 @@
 #include "planets/user_file.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -133,16 +135,11 @@ int parse_user_planet_line(const char *line)
     edit_planet.size = 0.1f;
     edit_planet.name[PLANET_NAME_SIZE - 1] = '\0';
     double stored_n = edit_planet.daily_motion;
-    if (is_date) {
-        edit_planet.mean_anomaly = (float)wrap_degrees(m - 0.5 * stored_n);
-        set_planet_perihelion(&edit_planet,
-                              stored_n != 0.0 ? epoch_0h - (float)m / stored_n : epoch_0h);
-    } else {
-        edit_planet.mean_anomaly = (float)m;
-        set_planet_perihelion(&edit_planet,
-                              stored_n != 0.0 ? epoch - (double)edit_planet.mean_anomaly / stored_n
-                                              : (double)epoch);
-    }
+    edit_planet.mean_anomaly = is_date ? (float)wrap_degrees(m - 0.5 * stored_n) : (float)m;
+    // epoch - M / n of the stored values: for a date that is its 0h's
+    // perihelion (or one a whole period from it where M passed 0).
+    set_planet_perihelion(&edit_planet, stored_n != 0.0 ? derived_perihelion_jd(&edit_planet)
+                                                        : epoch_0h);
     return got;
 }
 
@@ -151,12 +148,24 @@ int load_user_planets(const char *file)
     char path[DATA_PATH_SIZE];
     make_data_path(path, file ? file : "");
     FILE *f = std::fopen(path, "rb");
+    struct stat info;
+    if (f && (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode))) {
+        std::fclose(f);
+        f = nullptr;
+    }
     if (!f) {
         set_error_message(ERROR_READING, path);
         return 0;
     }
-    for (int k = 0; k < MAX_SELECTED_PLANETS; ++k)
+    // The old selection goes, and with it its marks in the position
+    // records, so that no object stays marked as the user's without being
+    // in the selection.
+    for (int k = 0; k < MAX_SELECTED_PLANETS; ++k) {
+        int slot = selected_planets[k];
+        if (slot >= 0 && slot < MAX_PLANET_SLOTS && planet_positions[slot].user_slot == k)
+            planet_positions[slot].user_slot = -1;
         selected_planets[k] = -1;
+    }
     if (planet_count < 0)
         planet_count = 0;
 
@@ -183,7 +192,12 @@ int load_user_planets(const char *file)
         planet_positions[match].user_slot = k;
         ++k;
     }
+    bool failed = std::ferror(f) != 0;   // a directory, or a device that failed
     std::fclose(f);
+    if (failed) {
+        set_error_message(ERROR_READING, path);
+        return k;
+    }
     char text[LINE_BUFFER_SIZE];
     std::snprintf(text, sizeof text, "%d planets in %s", k, file ? file : "");
     std::memcpy(line_buffer, text, sizeof text);

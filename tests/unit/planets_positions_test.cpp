@@ -129,9 +129,10 @@ TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
                 worst[1], worst[2], worst[3]);
 }
 
-// Saturn to Pluto from the database's stored elements (osculating at the
-// file's epoch, Pluto's from a J2000 mean set): two-body motion drifts
-// from the perturbed orbit, within 10' over five years either side.
+// Saturn to Pluto from the database's stored elements (Saturn to Neptune
+// osculating at the file's epoch with the mean motion fitted over ten
+// years, Pluto's from a J2000 mean set): two-body motion leaves out the
+// periodic perturbations, within 10' over five years either side.
 TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
 {
     double worst[8] = {0};
@@ -148,6 +149,16 @@ TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
     }
     std::printf("largest: Saturn %.0f\" Uranus %.0f\" Neptune %.0f\" Pluto %.0f\"\n", worst[4],
                 worst[5], worst[6], worst[7]);
+}
+
+TEST(PlanetStoreStart, EmptyWithNoUserSlots)
+{
+    // Nothing has loaded in this process yet.
+    EXPECT_EQ(planet_count, 0);
+    for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
+        ASSERT_EQ(planet_positions[i].user_slot, -1) << i;
+    for (int k = 0; k < MAX_SELECTED_PLANETS; ++k)
+        ASSERT_EQ(selected_planets[k], -1) << k;
 }
 
 TEST(PlanetLevels, BothRulesOnATableOfMagnitudes)

@@ -82,7 +82,7 @@ TEST_F(PlanetUserFileTest, EpochAsJulianDayOrDate)
     // The date's mean anomaly is of its 0h: the perihelion is half a day
     // later than for the same number read as the noon's, and the record
     // holds the mean anomaly of that noon.
-    EXPECT_NEAR(date.perihelion_jd - jd.perihelion_jd, 0.5, 1e-6);
+    EXPECT_NEAR(date.perihelion_jd - jd.perihelion_jd, 0.5, 1e-4);   // float M: 1e-5 deg
     EXPECT_NEAR(jd.mean_anomaly - date.mean_anomaly, 0.5 * date.daily_motion, 1e-4);
     EXPECT_NEAR(date.perihelion_jd,
                 (double)date.epoch - (double)date.mean_anomaly / date.daily_motion, 1e-4);
@@ -221,12 +221,30 @@ TEST_F(PlanetUserFileTest, LongNamesAndAnEmptySelection)
     EXPECT_EQ(empty.find("; empty.txt "), 0u);
 }
 
+TEST_F(PlanetUserFileTest, ReloadingDropsTheOldSelectionsMarks)
+{
+    select_planet(8);
+    select_planet(9);
+    write_bytes("user.txt", user_line(4, "Vesta", 2450700) + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 1);
+    EXPECT_EQ(selected_planets[0], 9);
+    EXPECT_EQ(planet_positions[9].user_slot, 0);
+    EXPECT_EQ(planet_positions[8].user_slot, -1);   // Ceres is no longer the user's
+    EXPECT_EQ(count_selected_planets(), 1);
+}
+
 TEST_F(PlanetUserFileTest, FailuresChangeNothing)
 {
     select_planet(8);
     EXPECT_EQ(load_user_planets("missing.txt"), 0);
     EXPECT_EQ(std::string(status_text), "Error reading file: " + path("missing.txt"));
     EXPECT_EQ(count_selected_planets(), 1);
+    ASSERT_EQ(mkdir(path("adir").c_str(), 0700), 0);   // opens, but reads nothing
+    EXPECT_EQ(load_user_planets("adir"), 0);
+    EXPECT_EQ(std::string(status_text), "Error reading file: " + path("adir"));
+    EXPECT_EQ(count_selected_planets(), 1);
+    EXPECT_EQ(load_planet_database(0, "adir"), 2);
+    EXPECT_EQ(planet_count, 10);
     write_bytes("keep.txt", "old contents\n");
     ASSERT_EQ(mkdir(path("keep.txt.tmp").c_str(), 0700), 0);
     EXPECT_EQ(save_user_planets("keep.txt"), 3);

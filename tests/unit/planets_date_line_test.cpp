@@ -1,0 +1,34 @@
+// The Julian-Day line of the all-objects computation, drawn on a memory
+// bitmap.
+#include "planets/planet_positions.h"
+#include "test_allegro.h"
+
+struct PlanetDateLineTest : AllegroTest {
+    PlanetDateLineTest() { depth = 8; }
+};
+
+TEST_F(PlanetDateLineTest, BoxAndTextInTheirSlots)
+{
+    build_default_palette();   // 8 bits: slot i is colour i
+    ASSERT_EQ(draw_julian_date_line(2451290.5), 0);
+    EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
+    // The box: x from 2 cells to 2 cells + 341, y from row 3 + 1 to row 4 - 2.
+    const int x0 = 2 * cell_w, y0 = 3 * cell_h + 1, x1 = x0 + 341, y1 = 4 * cell_h - 2;
+    EXPECT_EQ(getpixel(target, x1, y0), 7);
+    EXPECT_EQ(getpixel(target, x1, y1), 7);
+    EXPECT_EQ(getpixel(target, x1 + 1, y0), 0);
+    EXPECT_EQ(getpixel(target, x0 - 1, y1), 0);
+    EXPECT_EQ(getpixel(target, x0, y0 - 1), 0);
+    int text_pixels = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            text_pixels += getpixel(target, x, y) == 15;
+    EXPECT_GT(text_pixels, 100);
+}
+
+TEST(PlanetDateLine, WithoutADrawingTargetOnlyTheText)
+{
+    draw_target = nullptr;
+    ASSERT_EQ(draw_julian_date_line(2459900.5), 0);
+    EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
+}
