@@ -1,0 +1,210 @@
+// Colour table and palettes.
+#include "screen/colours.h"
+
+PALETTE program_palette;
+PALETTE display_palette;
+int colour_table[COLOUR_SLOT_COUNT];
+BITMAP *icon_bitmaps[ICON_COUNT];
+
+namespace {
+
+struct BASE_COLOUR { unsigned char r, g, b; };
+
+// Entries 0..15 (components 0..63).
+const BASE_COLOUR base_colours[16] = {
+    {0, 0, 0},    {0, 0, 30},   {30, 0, 0},   {0, 30, 0},
+    {0, 30, 30},  {33, 0, 33},  {33, 33, 0},  {33, 33, 33},
+    {43, 43, 43}, {0, 0, 63},   {63, 0, 0},   {0, 63, 63},
+    {0, 63, 0},   {63, 0, 63},  {63, 63, 0},  {63, 63, 63},
+};
+
+void set_entry(int i, int r, int g, int b)
+{
+    program_palette[i].r = (unsigned char)r;
+    program_palette[i].g = (unsigned char)g;
+    program_palette[i].b = (unsigned char)b;
+}
+
+void fill_program_palette()
+{
+    for (int i = 0; i < 16; ++i)
+        set_entry(i, base_colours[i].r, base_colours[i].g, base_colours[i].b);
+    for (int i = 0; i < 16; ++i)
+        set_entry(16 + i, 4 * i + 3, 4 * i + 3, 4 * i + 3);
+    for (int i = 0; i < 16; ++i)
+        set_entry(32 + i, 4 * i + 3, 2 * i + 6, 2 * i + 6);
+    for (int r = 0; r < 5; ++r)
+        for (int g = 0; g < 5; ++g)
+            for (int b = 0; b < 5; ++b)
+                set_entry(48 + 25 * r + 5 * g + b, 4 + 14 * r, 4 + 14 * g, 4 + 14 * b);
+    for (int i = 0; i < 16; ++i)
+        set_entry(173 + i, 2 * i + 3, 4 * i + 3, 2 * i + 6);
+    for (int i = 0; i <= 30; ++i)
+        set_entry(189 + i, 53 - i, 33 + i, 3 + i);
+    for (int i = 0; i <= 35; ++i)
+        set_entry(220 + i, 53 - i, 3 + i, 27 + i);
+}
+
+int entry_sum(int i)
+{
+    return program_palette[i].r + program_palette[i].g + program_palette[i].b;
+}
+
+// Sets display_palette from the entry sums and, above 8 bits, packs the
+// slots from the same values.  At 8 bits a pixel is a palette index, so
+// the slots stay the identity and only the palette shown changes: the
+// table then keeps pointing at the entries the display state recolours.
+enum { VARIANT_RED, VARIANT_GREY, VARIANT_INVERSE };
+void set_variant_palette(int variant)
+{
+    const bool packed = get_color_depth() > 8;
+    for (int i = 0; i < 256; ++i) {
+        const int s = entry_sum(i);
+        int r, g, b;
+        if (variant == VARIANT_RED) {
+            display_palette[i].r = (unsigned char)(s / 3);
+            display_palette[i].g = 0;
+            display_palette[i].b = 0;
+            r = 4 * s / 3;
+            g = 0;
+            b = 0;
+        } else {
+            const int v = variant == VARIANT_GREY ? 4 * s / 3 : 255 - 4 * s / 3;
+            display_palette[i].r = (unsigned char)(v / 4);
+            display_palette[i].g = (unsigned char)(v / 4);
+            display_palette[i].b = (unsigned char)(v / 4);
+            r = g = b = v;
+        }
+        colour_table[i] = packed ? makecol(r, g, b) : i;
+    }
+    set_palette(display_palette);
+}
+
+}  // namespace
+
+int build_default_palette()
+{
+    fill_program_palette();
+    for (int i = 0; i < 256; ++i)
+        colour_table[i] = i;
+    colour_table[MASK_SLOT] = 0;
+    set_palette(program_palette);
+    return 0;
+}
+
+int set_normal_palette()
+{
+    build_default_palette();
+    if (get_color_depth() <= 8)
+        return 0;   // the identity table of build_default_palette
+    for (int i = 0; i < 256; ++i)
+        colour_table[i] = makecol(4 * program_palette[i].r, 4 * program_palette[i].g,
+                                  4 * program_palette[i].b);
+    colour_table[MASK_SLOT] = makecol(255, 0, 255);
+    return 0;
+}
+
+int set_red_palette()
+{
+    set_variant_palette(VARIANT_RED);
+    return 0;
+}
+
+int set_grey_palette()
+{
+    set_variant_palette(VARIANT_GREY);
+    return 0;
+}
+
+int set_inverse_palette()
+{
+    set_variant_palette(VARIANT_INVERSE);
+    return 0;
+}
+
+int set_display_state(int state)
+{
+    switch (state) {
+    case DISPLAY_NORMAL: return set_normal_palette();
+    case DISPLAY_RED: return set_red_palette();
+    case DISPLAY_GREY: return set_grey_palette();
+    case DISPLAY_INVERSE: return set_inverse_palette();
+    default: return -1;
+    }
+}
+
+BITMAP *create_icon_bitmap(const unsigned char *bytes)
+{
+    if (!bytes || bytes[0] == 0 || bytes[1] == 0)
+        return nullptr;
+    const int w = bytes[0], h = bytes[1];
+    BITMAP *bmp = create_bitmap(w, h);
+    if (!bmp)
+        return nullptr;
+    const unsigned char *p = bytes + 2;
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w; ++j) {
+            const int slot = *p++;
+            putpixel(bmp, j, i, colour_table[slot == 0 ? MASK_SLOT : slot]);
+        }
+    return bmp;
+}
+
+int create_icons()
+{
+    // A square target in slots 9 and 10, then arrows up, down, left and
+    // right filled in slot 9.
+    static const unsigned char icons[ICON_COUNT][2 + 64] = {
+        {8, 8,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         9, 0, 0, 0, 0, 0, 0, 9,
+         9, 0, 10, 10, 10, 10, 0, 9,
+         9, 0, 10, 0, 0, 10, 0, 9,
+         9, 0, 10, 0, 0, 10, 0, 9,
+         9, 0, 10, 10, 10, 10, 0, 9,
+         9, 0, 0, 0, 0, 0, 0, 9,
+         9, 9, 9, 9, 9, 9, 9, 9},
+        {8, 8,
+         0, 0, 0, 9, 9, 0, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 9, 9, 9, 9, 9, 9, 0,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0},
+        {8, 8,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         0, 9, 9, 9, 9, 9, 9, 0,
+         0, 0, 9, 9, 9, 9, 0, 0,
+         0, 0, 0, 9, 9, 0, 0, 0},
+        {8, 8,
+         0, 0, 0, 9, 0, 0, 0, 0,
+         0, 0, 9, 9, 0, 0, 0, 0,
+         0, 9, 9, 9, 9, 9, 9, 9,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         0, 9, 9, 9, 9, 9, 9, 9,
+         0, 0, 9, 9, 0, 0, 0, 0,
+         0, 0, 0, 9, 0, 0, 0, 0},
+        {8, 8,
+         0, 0, 0, 0, 9, 0, 0, 0,
+         0, 0, 0, 0, 9, 9, 0, 0,
+         9, 9, 9, 9, 9, 9, 9, 0,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         9, 9, 9, 9, 9, 9, 9, 9,
+         9, 9, 9, 9, 9, 9, 9, 0,
+         0, 0, 0, 0, 9, 9, 0, 0,
+         0, 0, 0, 0, 9, 0, 0, 0},
+    };
+    for (int i = 0; i < ICON_COUNT; ++i) {
+        if (icon_bitmaps[i])
+            destroy_bitmap(icon_bitmaps[i]);
+        icon_bitmaps[i] = create_icon_bitmap(icons[i]);
+    }
+    return 0;
+}

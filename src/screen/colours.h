@@ -1,0 +1,86 @@
+// Colour table and palettes.
+//
+// Interface drawing names its colours by slot: colour_table[slot] is the
+// packed pixel value of that slot for the current colour depth.  Slots 0
+// to 255 follow the entries of the program's own palette; slot 256 is the
+// mask colour (the pixel value masked copies skip).  Colours that are not
+// slots (stars, star images, title and splash texts, status lines) are
+// packed by their users straight from red, green and blue.
+#ifndef KORVELIN_SCREEN_COLOURS_H
+#define KORVELIN_SCREEN_COLOURS_H
+
+#include <allegro.h>
+
+enum {
+    COLOUR_SLOT_COUNT = 257,
+    MASK_SLOT = 256
+};
+
+// Slots with a fixed role (default colour in brackets).
+enum {
+    SLOT_BLACK = 0,          // panel text; background of info and status lines
+    SLOT_CAPTION = 1,        // zone captions, the clock, the debug line [blue]
+    SLOT_HOT_LETTER = 2,     // menu tabs' hot letters, chart status text [red]
+    SLOT_CURSOR = 4,         // chart cursor, CCD frame [cyan]
+    SLOT_DARK_EDGE = 7,      // dark edges of 3-D boxes [grey]
+    SLOT_PANEL_FILL = 8,     // panel fill, raised faces [light grey]
+    SLOT_HELP_TEXT = 9,      // help body text [bright blue]
+    SLOT_HIGHLIGHT = 10,     // highlighted captions, help titles [bright red]
+    SLOT_EDITOR_TEXT = 11,   // field editor text [bright cyan]
+    SLOT_EDITOR_CURSOR = 12, // editor cursor, 'U' rows [bright green]
+    SLOT_SKIN_BACKGROUND = 13,
+    SLOT_CHART_BORDER = 14,  // chart border, identification text [yellow]
+    SLOT_LIGHT_EDGE = 15,    // light edges of 3-D boxes, pointer fill [white]
+    SLOT_SUNKEN_FILL = 18,   // fill of the sunken value box
+    SLOT_POINTER_OUTLINE = 20,
+    SLOT_LIST_BOX = 28,
+    SLOT_BUTTON_FACE = 30,   // face of raised and pressed buttons
+    SLOT_PLANET_LIST = 38,
+    SLOT_MESSAGE_RAMP = 190, // 190..219: message, error and progress boxes
+    SLOT_QUESTION_RAMP = 220,// 220..249: the question box
+    SLOT_CLOCK_BOX = 250     // box behind the clock
+};
+
+// Display states of the telescope view's colour switch.
+enum {
+    DISPLAY_NORMAL = 0, DISPLAY_RED = 1, DISPLAY_GREY = 2, DISPLAY_INVERSE = 3,
+    DISPLAY_STATE_COUNT = 4
+};
+
+extern PALETTE program_palette;   // the default palette, built once
+extern PALETTE display_palette;   // the red, grey or inverted copy last set
+extern int colour_table[COLOUR_SLOT_COUNT];
+
+// Builds program_palette, sets colour_table to the 8-bit identity (slot
+// 256 := 0) and sets program_palette as the display palette.  Returns 0.
+int build_default_palette();
+
+// The four display states.  Each returns 0.
+//  normal:  build_default_palette, then every slot := makecol of its entry
+//           (components times 4), slot 256 := makecol(255, 0, 255).
+//  red, grey, inverse: slots 0..255 from the sum s = r + g + b of each
+//           entry (red 4s/3; grey v = 4s/3; inverse v = 255 - 4s/3),
+//           then display_palette is set.  Slot 256 is not touched.
+// At 8 bits per pixel the table keeps slot i = palette entry i and only
+// the displayed palette changes (see colours.cpp).
+int set_normal_palette();
+int set_red_palette();
+int set_grey_palette();
+int set_inverse_palette();
+
+// Calls the operation of display state 0..3; other values do nothing.
+// Returns 0, or -1 for a state outside 0..3.
+int set_display_state(int state);
+
+// bytes: width, height, then width x height slot numbers row by row, 0
+// meaning the mask colour.  A new bitmap of the current depth, or nullptr
+// when bytes is null, a size is 0 or the bitmap cannot be made.
+BITMAP *create_icon_bitmap(const unsigned char *bytes);
+
+// Five 8 x 8 icons (a target and four arrows), kept in icon_bitmaps.
+// Nothing in the program draws them.  Returns 0.
+enum { ICON_COUNT = 5 };
+extern BITMAP *icon_bitmaps[ICON_COUNT];
+int create_icons();
+
+#endif
