@@ -15,6 +15,8 @@
 #include <cstring>
 
 #include "astro/units.h"
+#include "screen/colours.h"
+#include "screen/text_screen.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -37,7 +39,6 @@ int star_cells_indexed = 0;
 int catalogue_type = CATALOGUE_TYCHO;
 char catalogue_name[CATALOGUE_NAME_SIZE] = "";
 int faintest_mag_class = 0;
-void (*star_heading_painter)(const char *heading) = nullptr;
 
 namespace {
 
@@ -46,6 +47,9 @@ struct CATALOGUE_FILES {
     const char *four_level; // file with levels and cell index
     const char *fallback;   // level 1 alone
 };
+
+// The catalogue heading in text row 3, pixels.
+enum { HEADING_BOX_X1 = 358, HEADING_BOX_X2 = 480, HEADING_TEXT_X = 360 };
 
 const CATALOGUE_FILES catalogue_files[CATALOGUE_TYPE_COUNT] = {
     {"TYC", "tycstar.bin", "tycstar7.bin"},
@@ -291,7 +295,11 @@ int load_star_catalogue(int type)
 
     char heading[32];
     std::snprintf(heading, sizeof heading, " %s Star Catalog", catalogue_name);
-    if (star_heading_painter) star_heading_painter(heading);
+    if (draw_target) {
+        fill_box(HEADING_BOX_X1, 3 * cell_h + 1, HEADING_BOX_X2, 4 * cell_h - 2,
+                 colour_table[SLOT_DARK_EDGE]);
+        draw_text(HEADING_TEXT_X, 3 * cell_h + 4, colour_table[SLOT_LIGHT_EDGE], heading);
+    }
 
     char result[STATUS_TEXT_SIZE];
     std::snprintf(result, sizeof result, "%d Found %d stars in %s",

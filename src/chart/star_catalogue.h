@@ -86,10 +86,6 @@ extern int catalogue_type;                  // 0 Tycho, 1 Hipparcos, 2 PPM; set 
 extern char catalogue_name[CATALOGUE_NAME_SIZE];  // "TYC", "HIP" or "PPM", set by a load
 extern int faintest_mag_class;              // largest class built since start, never reset
 
-// Draws the catalogue heading (" TYC Star Catalog") on the drawing
-// target: installed by the screen side; nullptr draws nothing.
-extern void (*star_heading_painter)(const char *heading);
-
 // The sky cell of a position, always 0..431: trunc(ra) + 24 *
 // trunc(dec * 0.1 + 9) with the column kept in 0..23 and the band in
 // 0..17, so RA 24 falls in column 23 and Dec +90 in band 17; a value
@@ -99,7 +95,9 @@ int sky_cell_of(double ra_hours, double dec_deg);
 // Loads the catalogue of type 0..2 ("tycstar.bin", else its fall-back
 // "tycstar7.bin"; "hipstar.bin"/"hipstar7.bin"; "ppmstar.bin"/
 // "ppmdat.bin") found beside the executable, builds every display
-// record, sets set_int_max[8] = star_count - 1, draws the heading and
+// record, sets set_int_max[8] = star_count - 1, draws the heading
+// (" TYC Star Catalog" in slot 15 on a slot-7 box at (358, 3 cell_h + 1),
+// when there is a drawing target) and
 // leaves "Done. %d Found %d stars in  TYC Star Catalog" in status_text.
 // Sets catalogue_name at once.  The file is checked whole before the
 // store changes: a file that opens neither way ("Error reading file:
