@@ -1,0 +1,210 @@
+// Orbit engine: the Earth, objects from elements, Kepler's equation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/kepler.h"
+#include "astro/orbit.h"
+#include "astro/units.h"
+#include "astro_fixture.h"
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+struct EARTH {
+    double x, y, z, r, obliquity, e, elongation;
+};
+
+EARTH earth_at(double jd)
+{
+    EARTH p;
+    compute_earth_position(jd, &p.x, &p.y, &p.z, &p.r, &p.obliquity, &p.e, &p.elongation);
+    return p;
+}
+
+}  // namespace
+
+TEST(AstroOrbit, EarthExamples)
+{
+    EARTH p = earth_at(2451545.0);
+    EXPECT_NEAR(p.x, -0.177, 0.0005);
+    EXPECT_NEAR(p.y, 0.887, 0.0005);
+    EXPECT_NEAR(p.z, 0.385, 0.0005);
+    EXPECT_NEAR(p.r, 0.983, 0.0005);
+    EXPECT_NEAR(p.obliquity * RAD_TO_DEG, 23.439, 0.0005);
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), p.r, 1e-12);
+
+    p = earth_at(2415020.0);   // T = 0
+    EXPECT_DOUBLE_EQ(p.obliquity, 23.452294 / RAD_TO_DEG);
+    EXPECT_DOUBLE_EQ(p.e, 0.01675104);
+    EXPECT_DOUBLE_EQ(p.elongation, 350.737486);
+    p = earth_at(2415020.0 + 10.0);
+    EXPECT_NEAR(p.elongation, 350.737486 + 121.907491914 - 360.0, 1e-9);
+}
+
+// Against ERFA's Earth (eraEpv00, good to a few milliarcseconds),
+// precessed to the mean equator of date, 1900-2100.  The theory is an
+// unperturbed ellipse: the Moon moves the Earth by up to 6" about the
+// Earth-Moon barycentre and the planets by up to ~20"; with the mean
+// elements' own errors the direction stays within 40", the distance
+// within 0.0002 AU.
+TEST(AstroOrbit, EarthAgainstReference)
+{
+    auto rows = read_astro_fixture("earth.txt");
+    ASSERT_GE(rows.size(), 100u);
+    double worst = 0.0, worst_r = 0.0;
+    for (const auto &row : rows) {
+        EARTH p = earth_at(row[0]);
+        double ref_r = std::sqrt(row[1] * row[1] + row[2] * row[2] + row[3] * row[3]);
+        double dot = (p.x * row[1] + p.y * row[2] + p.z * row[3]) / (p.r * ref_r);
+        double cx = p.y * row[3] - p.z * row[2], cy = p.z * row[1] - p.x * row[3],
+               cz = p.x * row[2] - p.y * row[1];
+        double angle = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz) / (p.r * ref_r), dot) *
+                       180.0 / PI * 3600.0;
+        worst = std::fmax(worst, angle);
+        worst_r = std::fmax(worst_r, std::fabs(p.r - ref_r));
+        EXPECT_LT(angle, 40.0) << "jd " << row[0];
+        EXPECT_LT(std::fabs(p.r - ref_r), 0.0002) << "jd " << row[0];
+    }
+    std::printf("Earth: largest error %.2f arcsec, %.6f AU\n", worst, worst_r);
+}
+
+// Kepler's equation of the orbit engine: every e below 1, any mean anomaly.
+TEST(AstroOrbit, KeplerSolvedForEveryEccentricity)
+{
+    double worst = 0.0;
+    const double es[] = {0.0, 0.001, 0.1, 0.5, 0.8, 0.9, 0.95, 0.975, 0.98, 0.99, 0.995, 0.999999};
+    for (double e : es) {
+        for (int k = -40; k <= 40; ++k) {
+            double m = k * 0.1 + (k % 3) * 1e-7;
+            double ea = solve_kepler_elliptic(m, e);
+            double residual = ea - e * std::sin(ea) - m;
+            if (e <= 0.99) worst = std::fmax(worst, std::fabs(residual));
+            EXPECT_LT(std::fabs(residual), 1e-10) << "e " << e << " M " << m;
+        }
+        // Whole turns carry through: E(M + 2 pi k) = E(M) + 2 pi k.
+        EXPECT_NEAR(solve_kepler_elliptic(1.0 + 10.0 * 2.0 * PI, e),
+                    solve_kepler_elliptic(1.0, e) + 20.0 * PI, 1e-9);
+    }
+    EXPECT_NEAR(solve_kepler_elliptic(0.0, 0.99), 0.0, 1e-15);
+    EXPECT_EQ(solve_kepler_elliptic(1.25, 0.0), 1.25);
+    EXPECT_TRUE(std::isnan(solve_kepler_elliptic(1.0, 1.0)));
+    EXPECT_TRUE(std::isnan(solve_kepler_elliptic(NAN, 0.5)));
+    std::printf("Kepler: largest residual %.3g rad for e <= 0.99\n", worst);
+}
+
+// Where eleven Newton steps from E = M converge, the solver gives their
+// root.
+TEST(AstroOrbit, KeplerMatchesElevenNewtonSteps)
+{
+    for (double e : {0.0167, 0.2, 0.6, 0.9}) {
+        for (double m = -3.0; m <= 3.0; m += 0.25) {
+            double ea = m;
+            for (int i = 0; i < 11; ++i) ea = ea + (m - ea + e * std::sin(ea)) / (1.0 - e * std::cos(ea));
+            EXPECT_NEAR(solve_kepler_elliptic(m, e), ea, 1e-13) << e << " " << m;
+        }
+    }
+}
+
+namespace {
+
+struct POS {
+    double x, y, z, r;
+    int status;
+};
+
+POS object_at(double jd, double n, double a, double i, double node, double omega, double tp,
+              double e, double obliquity = 23.4392911 / RAD_TO_DEG)
+{
+    POS p;
+    p.status = compute_planet_heliocentric(jd, &p.x, &p.y, &p.z, &p.r, n, a, i, node, omega, tp,
+                                           obliquity, e);
+    return p;
+}
+
+}  // namespace
+
+TEST(AstroOrbit, ObjectAtPerihelion)
+{
+    // At jd = 2451544.5 the elements need no carrying to the date (t = 0).
+    double i = 10.0 / RAD_TO_DEG, node = 80.0 / RAD_TO_DEG, omega = 73.0 / RAD_TO_DEG;
+    POS p = object_at(2451544.5, 0.2141, 2.7675, i, node, omega, 2451544.5, 0.0785);
+    ASSERT_EQ(p.status, 0);
+    EXPECT_NEAR(p.r, 2.7675 * (1.0 - 0.0785), 1e-12);
+    // u = omega: the ecliptic direction of perihelion, then to equatorial.
+    double ex = std::cos(node) * std::cos(omega) - std::sin(node) * std::sin(omega) * std::cos(i);
+    EXPECT_NEAR(p.x / p.r, ex, 1e-12);
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), p.r, 1e-12);
+}
+
+TEST(AstroOrbit, ObjectMeanAnomalyTurnsAndNegativeTimes)
+{
+    double i = 5.0 / RAD_TO_DEG, node = 30.0 / RAD_TO_DEG, omega = 40.0 / RAD_TO_DEG;
+    double n = 0.25, tp = 2451000.0;
+    double period = 360.0 / n;
+    // A jd several whole turns after perihelion is the same as one turn
+    // less (the elements of date move only with jd, so compare at one jd
+    // with the perihelion moved by whole periods).
+    double jd = 2451544.5;
+    POS a = object_at(jd, n, 2.5, i, node, omega, tp, 0.15);
+    POS b = object_at(jd, n, 2.5, i, node, omega, tp - 5.0 * period, 0.15);
+    POS c = object_at(jd, n, 2.5, i, node, omega, tp + 3.0 * period, 0.15);   // negative M
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(a.z, b.z, 1e-9);
+    EXPECT_NEAR(a.x, c.x, 1e-8);
+    EXPECT_NEAR(a.z, c.z, 1e-8);
+    // A huge motion is reduced at once, not by a long loop.
+    POS d = object_at(jd, 1e15, 2.5, i, node, omega, tp, 0.15);
+    EXPECT_TRUE(std::isfinite(d.x));
+}
+
+TEST(AstroOrbit, ZeroInclinationStaysFinite)
+{
+    POS p = object_at(2451544.5, 0.3, 2.0, 0.0, 1.0, 2.0, 2451500.0, 0.1);
+    EXPECT_EQ(p.status, 0);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_NEAR(p.r, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 1e-12);
+}
+
+// e of 1 or more, or an input not a number, gives no position (status -1)
+// and zeros, never not a number.
+TEST(AstroOrbit, UnboundOrBadElementsAreRefused)
+{
+    for (double e : {1.0, 1.2, -0.1, double(NAN)}) {
+        POS p = object_at(2451544.5, 0.3, 2.0, 0.1, 1.0, 2.0, 2451500.0, e);
+        EXPECT_EQ(p.status, -1) << e;
+        EXPECT_EQ(p.x, 0.0);
+        EXPECT_EQ(p.y, 0.0);
+        EXPECT_EQ(p.z, 0.0);
+        EXPECT_EQ(p.r, 0.0);
+    }
+    POS p = object_at(2451544.5, NAN, 2.0, 0.1, 1.0, 2.0, 2451500.0, 0.5);
+    EXPECT_EQ(p.status, -1);
+    p = object_at(2451544.5, INFINITY, 2.0, 0.1, 1.0, 2.0, 2451500.0, 0.5);
+    EXPECT_EQ(p.status, -1);
+    // e = 0.99 is still an ellipse the solver handles.
+    p = object_at(2451544.5, 0.01, 20.0, 0.1, 1.0, 2.0, 2451000.0, 0.99);
+    EXPECT_EQ(p.status, 0);
+    EXPECT_TRUE(p.r >= 20.0 * 0.01 - 1e-9 && p.r <= 20.0 * 1.99 + 1e-9);
+}
+
+// Right ascension and declination of a geocentric vector, with and
+// without precession.
+TEST(AstroOrbit, GeocentricRadecOfAVector)
+{
+    double ra_date, dec_date, dec_deg;
+    // Along +y at the equator: 6 h, 0 degrees, equinox of date kept.
+    double ra = geocentric_to_radec(2451545.0, 0.0, 1.0, 0.0, &ra_date, &dec_date, &dec_deg, 0);
+    EXPECT_NEAR(ra, 6.0, 1e-3);   // dx = 0 is taken as 1e-5
+    EXPECT_NEAR(dec_deg, 0.0, 1e-9);
+    ra = geocentric_to_radec(2451545.0, -1.0, -1.0, std::sqrt(2.0), &ra_date, &dec_date, &dec_deg, 2);
+    EXPECT_NEAR(ra, 15.0, 1e-6);
+    EXPECT_NEAR(dec_deg, 45.0, 1e-6);
+    // To J2000 from 1950: the precessed value differs, the values of date
+    // stay.
+    ra = geocentric_to_radec(2433282.5, 1.0, 0.2, 0.1, &ra_date, &dec_date, &dec_deg, 2);
+    EXPECT_NEAR(ra_date, std::atan2(0.2, 1.0) * RAD_TO_DEG / 15.0, 1e-12);
+    EXPECT_GT(ra - ra_date, 0.04);
+}

@@ -1,0 +1,112 @@
+// Precession between equinoxes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/precession.h"
+#include "astro/units.h"
+#include "astro_fixture.h"
+
+namespace {
+
+void to_j2000(double jd, double *ra_h, double *dec_deg)
+{
+    double dec = *dec_deg / RAD_TO_DEG;
+    double ra_rad = *ra_h * 15.0 / RAD_TO_DEG;
+    precess_to_j2000(jd, ra_h, &dec, &ra_rad);
+    *dec_deg = dec * RAD_TO_DEG;
+}
+
+}  // namespace
+
+TEST(AstroPrecession, J2000IsUnchangedAndWrapsAtZeroHours)
+{
+    double ra = 5.5, dec = 20.0;
+    to_j2000(2451545.0, &ra, &dec);
+    EXPECT_EQ(ra, 5.5);
+    EXPECT_DOUBLE_EQ(dec, 20.0);
+    // A later date: the position moves back in right ascension, below 0 h
+    // it comes out just below 24 h.
+    ra = 0.0001;
+    dec = 0.0;
+    to_j2000(2451545.0 + 3652.5, &ra, &dec);
+    EXPECT_GT(ra, 23.99);
+    EXPECT_LT(ra, 24.0);
+    // And just below 24 h before 2000 comes out just above 0 h.
+    ra = 23.9999;
+    dec = 0.0;
+    to_j2000(2451545.0 - 3652.5, &ra, &dec);
+    EXPECT_GE(ra, 0.0);
+    EXPECT_LT(ra, 0.01);
+}
+
+// Against the IAU 1976 precession matrix (ERFA eraPmat76) at dates from
+// 1900 to 2100.  The theory's annual rates are Newcomb's: its m is 1.6"
+// a century below the IAU 1976 value, which is most of the error away
+// from the poles (up to 1.6" at a century from 2000), so 2" holds below 80
+// degrees of declination.  Nearer the poles the mid-point method's
+// second-order error (growing as tan^2(dec)) takes over: 41" at -89.06
+// degrees in this table; it is bounded at 60" there.
+TEST(AstroPrecession, ToJ2000AgainstIau1976)
+{
+    auto rows = read_astro_fixture("precession.txt");
+    ASSERT_GE(rows.size(), 100u);
+    double worst = 0.0, worst_polar = 0.0;
+    for (const auto &r : rows) {
+        double ra = r[1], dec = r[2];
+        to_j2000(r[0], &ra, &dec);
+        double sep = separation_arcsec(ra, dec, r[3], r[4]);
+        if (std::fabs(r[2]) < 80.0) {
+            worst = std::fmax(worst, sep);
+            EXPECT_LT(sep, 2.0) << "jd " << r[0] << " dec " << r[2];
+        } else {
+            worst_polar = std::fmax(worst_polar, sep);
+            EXPECT_LT(sep, 60.0) << "jd " << r[0] << " dec " << r[2];
+        }
+        EXPECT_GE(ra, 0.0);
+        EXPECT_LT(ra, 24.0);
+    }
+    std::printf("precession to J2000: largest error %.3f\" below 80 deg, %.3f\" above\n", worst,
+                worst_polar);
+}
+
+// B1950 back from the date, and the rigorous between-years routine, both
+// against the same IAU 1976 rotation: the years' epochs differ from the
+// precession matrix's by the 1950-based count, so compare each against
+// the other over short and long intervals.
+TEST(AstroPrecession, B1950AndBetweenYearsAgree)
+{
+    double ra = 10.0, dec_deg = 30.0;
+    double dec = dec_deg / RAD_TO_DEG, ra_rad = ra * 15.0 / RAD_TO_DEG;
+    double jd2000 = 2433282.423 + 50.0 * 365.2422;
+    precess_to_b1950(jd2000, &ra, &dec, &ra_rad);
+    double ra2 = 10.0, dec2 = 30.0;
+    precess_between_years(1950, 2000, &ra2, &dec2);
+    EXPECT_LT(separation_arcsec(ra, dec * RAD_TO_DEG, ra2, dec2), 2.0);
+    // There and back again.
+    precess_between_years(2000, 1950, &ra2, &dec2);
+    EXPECT_LT(separation_arcsec(ra2, dec2, 10.0, 30.0), 1e-6);
+    // Equal years leave it alone; a right ascension stays in [0, 24).
+    ra2 = 23.99999;
+    dec2 = -10.0;
+    precess_between_years(2000, 2000, &ra2, &dec2);
+    EXPECT_NEAR(ra2, 23.99999, 1e-9);
+    precess_between_years(2100, 2000, &ra2, &dec2);
+    EXPECT_GE(ra2, 0.0);
+    EXPECT_LT(ra2, 24.0);
+}
+
+// The two mid-point routines are each other's inverse over the 50 years
+// between B1950 and J2000 to the size of their second-order terms.
+TEST(AstroPrecession, B1950ThenJ2000ReturnsNear)
+{
+    for (double ra0 : {0.5, 6.0, 13.0, 20.0}) {
+        for (double dec0 : {-60.0, -20.0, 0.0, 35.0, 65.0}) {
+            double ra = ra0, dec = dec0 / RAD_TO_DEG, ra_rad = ra * 15.0 / RAD_TO_DEG;
+            precess_to_b1950(2451545.0, &ra, &dec, &ra_rad);
+            ra_rad = ra * 15.0 / RAD_TO_DEG;
+            precess_to_j2000(2433282.423, &ra, &dec, &ra_rad);
+            EXPECT_LT(separation_arcsec(ra, dec * RAD_TO_DEG, ra0, dec0), 2.0) << ra0 << " " << dec0;
+        }
+    }
+}
