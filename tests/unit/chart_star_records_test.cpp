@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "astro/texts.h"
 #include "chart/chart_target.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
@@ -134,6 +135,25 @@ TEST_F(StarRecordsTest, CentreChartOnStarSetsCursorAndCentre)
     EXPECT_DOUBLE_EQ(chart_centre_dec, (double)stars[1].dec);
     EXPECT_EQ(centre_chart_on_star(-3), 0);
     EXPECT_DOUBLE_EQ(cursor_ra, (double)stars[1].ra);
+}
+
+TEST_F(StarRecordsTest, StarListLine)
+{
+    char line[STAR_LIST_LINE_SIZE];
+    EXPECT_EQ(format_star_list_line(0, line), 0);
+    EXPECT_STREQ(line, "0       1234-567-1    6 45 09.0  -16 42 58  -1.46  A0");
+    catalogue_type = CATALOGUE_HIPPARCOS;
+    format_star_list_line(2, line);
+    EXPECT_STREQ(line, "2       777          12 06 00.0  +45 30 00   3.00  G2");
+
+    // Past star_count: the blank texts of get_star_info, no stale record.
+    stars[4] = make_star(9999, 123, "M9", 1.0f, 2.0f);
+    format_star_list_line(4, line);
+    char ra[ASTRO_TEXT_SIZE], dec[ASTRO_TEXT_SIZE], want[256];
+    format_ra_hms_tenths(ra, 0.0);
+    format_dec_dms(dec, 0.0);
+    std::snprintf(want, sizeof want, "4                    %s  %s   0.00    ", ra, dec);
+    EXPECT_STREQ(line, want);
 }
 
 }  // namespace
