@@ -1,0 +1,22 @@
+// The current object: the slot the PLANET page shows and edits, whose
+// ephemeris is generated and whose name screen captures carry.
+#ifndef KORVELIN_PLANETS_CURRENT_PLANET_H
+#define KORVELIN_PLANETS_CURRENT_PLANET_H
+
+extern int current_planet;   // slot; 0 until something selects another
+
+// Copies the slot's record into the PLANET page variables (set_doubles
+// 1..10, set_ints 1..3, set_strings[1]) and makes it current.  0, or -1
+// for a slot outside the table (nothing changes).
+int select_current_planet(int slot);
+
+// Writes the PLANET page variables back into the slot's record as they
+// stand (period and perihelion time included, nothing derived).  0, or
+// -1 for a slot outside the table.
+int store_current_planet(int slot);
+
+// Copies the slot's name into out (at most 20 bytes with the NUL) and
+// returns its catalogue number; an invalid slot gives "" and -1.
+int get_planet_name(int slot, char *out);
+
+#endif

@@ -1,0 +1,528 @@
+#include "planets/element_sources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "astro/calendar.h"
+#include "astro/major_planets.h"
+#include "planets/major_planet_records.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double DEG = 180.0 / PI;
+
+double wrap_degrees(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    return a;
+}
+
+// Text to a double: the whole of it (after blanks) must be a number.
+bool read_number(const char *text, double *out)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (!*text)
+        return false;
+    char *end;
+    double v = std::strtod(text, &end);
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
+// Columns first..last (1-based, inclusive) of a line into out, as far
+// as the line reaches.
+void columns(const char *line, size_t length, int first, int last, char *out, size_t size)
+{
+    size_t n = 0;
+    for (int c = first; c <= last && (size_t)c <= length && n + 1 < size; ++c)
+        out[n++] = line[c - 1];
+    out[n] = '\0';
+}
+
+bool column_number(const char *line, size_t length, int first, int last, double *out)
+{
+    char buf[32];
+    columns(line, length, first, last, buf, sizeof buf);
+    return read_number(buf, out);
+}
+
+int packed_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 36;
+    return -1;
+}
+
+// A small reader of the JSON the asteroid table is written in.
+struct JSON_READER {
+    const char *p;
+    const char *end;
+
+    void skip_blanks()
+    {
+        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+    }
+    bool take(char c)
+    {
+        skip_blanks();
+        if (p < end && *p == c) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+    // A string, a number or a literal into out (cut to size); *is_null
+    // for null.  False at malformed input.
+    bool value(char *out, size_t size, bool *is_null)
+    {
+        skip_blanks();
+        *is_null = false;
+        size_t n = 0;
+        if (p < end && *p == '"') {
+            ++p;
+            while (p < end && *p != '"') {
+                char c = *p++;
+                if (c == '\\' && p < end) {
+                    c = *p++;
+                    if (c == 'u') {   // no such text in this table: keep a mark
+                        p += (end - p) < 4 ? (end - p) : 4;
+                        c = '?';
+                    } else if (c == 'n' || c == 't' || c == 'r') {
+                        c = ' ';
+                    }
+                }
+                if (n + 1 < size)
+                    out[n++] = c;
+            }
+            if (p >= end)
+                return false;
+            ++p;
+            out[n] = '\0';
+            return true;
+        }
+        while (p < end && *p != ',' && *p != ']' && *p != '}' && *p != ' ' && *p != '\n') {
+            if (n + 1 < size)
+                out[n++] = *p;
+            ++p;
+        }
+        out[n] = '\0';
+        if (n == 0)
+            return false;
+        if (std::strcmp(out, "null") == 0) {
+            *is_null = true;
+            out[0] = '\0';
+        }
+        return true;
+    }
+    bool find_key(const char *key)
+    {
+        size_t k = std::strlen(key);
+        for (const char *q = p; q + k + 2 <= end; ++q) {
+            if (q[0] == '"' && std::strncmp(q + 1, key, k) == 0 && q[k + 1] == '"') {
+                p = q + k + 2;
+                return take(':');
+            }
+        }
+        return false;
+    }
+};
+
+enum {
+    KS_NAME, KS_H, KS_G, KS_EPOCH, KS_E, KS_A, KS_I, KS_NODE, KS_PERI, KS_M, KS_FIELDS
+};
+const char *const KSTARS_FIELDS[KS_FIELDS] = {"full_name", "H", "G",  "epoch_mjd", "e",
+                                              "a",         "i", "om", "w",         "ma"};
+
+}  // namespace
+
+int make_planet_record(int number, const char *name, double h, double g, double epoch_jd,
+                       double mean_anomaly, double arg_perihelion, double node,
+                       double inclination, double e, double a, double n, PLANET *out)
+{
+    double values[] = {h, g, epoch_jd, mean_anomaly, arg_perihelion, node, inclination, e, a, n};
+    for (double v : values)
+        if (!std::isfinite(v))
+            return -1;
+    if (!(a > 0.0) || !(e >= 0.0 && e < 1.0) || std::fabs(epoch_jd) > 1e8)
+        return -1;
+    if (n == 0.0)
+        n = GAUSS_DAILY_MOTION / std::pow(a, 1.5);
+    if (!(n > 0.0))
+        return -1;
+
+    char name_copy[PLANET_NAME_SIZE] = {0};
+    if (name)
+        std::strncpy(name_copy, name, PLANET_NAME_SIZE - 1);   // name may lie in *out
+    std::memset(out, 0, sizeof *out);
+    out->number = number > 0 ? number : 0;
+    std::memcpy(out->name, name_copy, PLANET_NAME_SIZE);
+    trim_planet_name(out);
+    double whole = std::floor(epoch_jd);
+    out->epoch = (int32_t)whole;
+    out->period = (float)std::pow(a, 1.5);
+    out->slope_g = (float)g;
+    out->reserved = 0.0f;
+    out->size = 0.1f;
+    out->h_mag = (float)h;
+    out->mean_anomaly = (float)wrap_degrees(mean_anomaly - (epoch_jd - whole) * n);
+    out->arg_perihelion = (float)wrap_degrees(arg_perihelion);
+    out->asc_node = (float)wrap_degrees(node);
+    out->inclination = (float)inclination;
+    out->eccentricity = (float)e;
+    out->daily_motion = (float)n;
+    out->semi_major_axis = (float)a;
+    out->log_r_factor = 1.0f;
+    set_planet_perihelion(out, epoch_jd - wrap_degrees(mean_anomaly) / n);
+    return 0;
+}
+
+int split_designation(const char *text, char name[PLANET_NAME_SIZE])
+{
+    name[0] = '\0';
+    if (!text)
+        return 0;
+    const char *p = text;
+    while (*p == ' ')
+        ++p;
+    long number = 0;
+    if (std::isdigit((unsigned char)*p)) {
+        char *end;
+        number = std::strtol(p, &end, 10);
+        if (number > 2147483647L)
+            number = 0;
+        p = end;
+        while (*p == ' ')
+            ++p;
+    }
+    // The name runs to an opening parenthesis (or the end); with no name
+    // the designation inside the parentheses stands for it.
+    const char *open = std::strchr(p, '(');
+    const char *stop = open ? open : p + std::strlen(p);
+    while (stop > p && stop[-1] == ' ')
+        --stop;
+    const char *from = p;
+    if (stop == p && open) {
+        from = open + 1;
+        const char *close = std::strchr(from, ')');
+        stop = close ? close : from + std::strlen(from);
+    }
+    size_t n = (size_t)(stop - from);
+    if (n > PLANET_NAME_SIZE - 1)
+        n = PLANET_NAME_SIZE - 1;
+    std::memcpy(name, from, n);
+    name[n] = '\0';
+    return (int)number;
+}
+
+int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int capacity,
+                           int *skipped)
+{
+    if (skipped)
+        *skipped = 0;
+    if (!json)
+        return -1;
+    JSON_READER in = {json, json + length};
+    if (!in.find_key("fields") || !in.take('['))
+        return -1;
+    int index[KS_FIELDS];
+    for (int &i : index)
+        i = -1;
+    char text[128];
+    bool is_null;
+    int field_count = 0;
+    while (!in.take(']')) {
+        if (field_count > 0 && !in.take(','))
+            return -1;
+        if (!in.value(text, sizeof text, &is_null))
+            return -1;
+        for (int k = 0; k < KS_FIELDS; ++k)
+            if (std::strcmp(text, KSTARS_FIELDS[k]) == 0)
+                index[k] = field_count;
+        ++field_count;
+    }
+    for (int i : index)
+        if (i < 0)
+            return -1;
+    in.p = json;
+    if (!in.find_key("data") || !in.take('['))
+        return -1;
+
+    enum { MAX_FIELDS = 40 };
+    char cells[MAX_FIELDS][64];
+    bool nulls[MAX_FIELDS];
+    int made = 0;
+    bool first_row = true;
+    while (!in.take(']')) {
+        if (!first_row && !in.take(','))
+            return -1;
+        first_row = false;
+        if (!in.take('['))
+            return -1;
+        int n = 0;
+        while (!in.take(']')) {
+            if (n > 0 && !in.take(','))
+                return -1;
+            char cell[64];
+            bool null_cell;
+            if (!in.value(cell, sizeof cell, &null_cell))
+                return -1;
+            if (n < MAX_FIELDS) {
+                std::memcpy(cells[n], cell, sizeof cell);
+                nulls[n] = null_cell;
+            }
+            ++n;
+        }
+        if (n > MAX_FIELDS)
+            n = MAX_FIELDS;
+        double v[KS_FIELDS] = {0};
+        bool ok = true;
+        for (int k = KS_H; k < KS_FIELDS; ++k) {
+            int i = index[k];
+            if (i >= n || nulls[i] || !read_number(cells[i], &v[k])) {
+                if (k == KS_G) {
+                    v[k] = 0.15;   // no slope given
+                    continue;
+                }
+                ok = false;
+            }
+        }
+        if (index[KS_NAME] >= n)
+            ok = false;
+        PLANET record;
+        if (ok) {
+            char name[PLANET_NAME_SIZE];
+            int number = split_designation(cells[index[KS_NAME]], name);
+            ok = make_planet_record(number, name, v[KS_H], v[KS_G], v[KS_EPOCH] + 2400000.5,
+                                    v[KS_M], v[KS_PERI], v[KS_NODE], v[KS_I], v[KS_E], v[KS_A],
+                                    0.0, &record) == 0;
+        }
+        if (!ok) {
+            if (skipped)
+                ++*skipped;
+            continue;
+        }
+        if (made < capacity)
+            out[made++] = record;
+    }
+    return made;
+}
+
+int unpack_mpc_epoch(const char *packed, double *jd)
+{
+    if (!packed || std::strlen(packed) < 5)
+        return -1;
+    int century = packed[0] - 'A' + 10;   // I = 18, J = 19, K = 20
+    if (packed[0] < 'I' || packed[0] > 'L')
+        return -1;
+    if (!std::isdigit((unsigned char)packed[1]) || !std::isdigit((unsigned char)packed[2]))
+        return -1;
+    int year = century * 100 + (packed[1] - '0') * 10 + (packed[2] - '0');
+    int month = packed_digit(packed[3]);
+    int day = packed_digit(packed[4]);
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        return -1;
+    *jd = julian_day_from_date(year, month, (double)day);
+    return 0;
+}
+
+int unpack_mpc_number(const char *packed)
+{
+    if (!packed)
+        return -1;
+    char text[8] = {0};
+    std::strncpy(text, packed, 7);
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == ' ')
+        text[--n] = '\0';
+    if (n == 5 && text[0] == '~') {   // base 62 beyond 619999
+        long v = 0;
+        for (int i = 1; i < 5; ++i) {
+            int d = packed_digit(text[i]);
+            if (d < 0)
+                return -1;
+            v = v * 62 + d;
+        }
+        return (int)(620000 + v);
+    }
+    if (n != 5)
+        return -1;
+    int head = packed_digit(text[0]);
+    if (head < 0)
+        return -1;
+    for (int i = 1; i < 5; ++i)
+        if (!std::isdigit((unsigned char)text[i]))
+            return -1;
+    return head * 10000 + std::atoi(text + 1);
+}
+
+int parse_mpcorb_line(const char *line, PLANET *out)
+{
+    if (!line)
+        return -1;
+    size_t length = std::strlen(line);
+    if (length < 103)
+        return -1;
+    double h = 99.0, g = 0.15, m, w, node, inc, e, n, a, epoch_jd;
+    column_number(line, length, 9, 13, &h);   // H and G may be blank
+    column_number(line, length, 15, 19, &g);
+    char packed[8];
+    columns(line, length, 21, 25, packed, sizeof packed);
+    if (unpack_mpc_epoch(packed, &epoch_jd) != 0)
+        return -1;
+    if (!column_number(line, length, 27, 35, &m) || !column_number(line, length, 38, 46, &w) ||
+        !column_number(line, length, 49, 57, &node) ||
+        !column_number(line, length, 60, 68, &inc) || !column_number(line, length, 71, 79, &e) ||
+        !column_number(line, length, 81, 91, &n) || !column_number(line, length, 93, 103, &a))
+        return -1;
+
+    // Number and name from the readable designation, else the packed one.
+    char readable[40];
+    columns(line, length, 167, 194, readable, sizeof readable);
+    char name[PLANET_NAME_SIZE];
+    int number = 0;
+    const char *r = readable;
+    while (*r == ' ')
+        ++r;
+    if (*r == '(' && std::isdigit((unsigned char)r[1])) {
+        number = std::atoi(r + 1);
+        const char *close = std::strchr(r, ')');
+        r = close ? close + 1 : r + std::strlen(r);
+        split_designation(r, name);
+    } else {
+        split_designation(r, name);
+    }
+    if (number == 0) {
+        char designation[8];
+        columns(line, length, 1, 7, designation, sizeof designation);
+        int packed_number = unpack_mpc_number(designation);
+        if (packed_number > 0)
+            number = packed_number;
+        if (name[0] == '\0')
+            split_designation(designation, name);
+    }
+    return make_planet_record(number, name, h, g, epoch_jd, m, w, node, inc, e, a, n, out);
+}
+
+void sort_planets_by_number(PLANET *records, int count)
+{
+    if (!records || count <= 1)
+        return;
+    std::stable_sort(records, records + count, [](const PLANET &x, const PLANET &y) {
+        bool xn = x.number > 0, yn = y.number > 0;
+        if (xn != yn)
+            return xn;
+        return xn && x.number < y.number;
+    });
+}
+
+int record_from_state(const double position[3], const double velocity[3], double mu,
+                      double epoch_jd, PLANET *out)
+{
+    const double *r = position, *v = velocity;
+    double rr = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    double vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    double h[3] = {r[1] * v[2] - r[2] * v[1], r[2] * v[0] - r[0] * v[2],
+                   r[0] * v[1] - r[1] * v[0]};
+    double hh = std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
+    double inv_a = 2.0 / rr - vv / mu;
+    if (!(inv_a > 0.0) || !(hh > 0.0))
+        return -1;
+    double a = 1.0 / inv_a;
+    double rv = r[0] * v[0] + r[1] * v[1] + r[2] * v[2];
+    double ev[3];
+    for (int k = 0; k < 3; ++k)
+        ev[k] = ((vv - mu / rr) * r[k] - rv * v[k]) / mu;
+    double e = std::sqrt(ev[0] * ev[0] + ev[1] * ev[1] + ev[2] * ev[2]);
+    if (!(e < 1.0))
+        return -1;
+    double inc = std::acos(h[2] / hh);
+    double node = std::atan2(h[0], -h[1]);
+    double cn = std::cos(node), sn = std::sin(node);
+    // Argument of latitude, and the perihelion's, in the orbit's plane.
+    double u = std::atan2(r[2] / std::sin(inc), r[0] * cn + r[1] * sn);
+    double wp = std::atan2(ev[2] / std::sin(inc), ev[0] * cn + ev[1] * sn);
+    double nu = u - wp;
+    double ea = 2.0 * std::atan(std::sqrt((1.0 - e) / (1.0 + e)) * std::tan(nu / 2.0));
+    double m = ea - e * std::sin(ea);
+    double n = std::sqrt(mu / (a * a * a)) * DEG;
+    return make_planet_record(out->number, out->name, out->h_mag, 0.15, epoch_jd, m * DEG,
+                              wp * DEG, node * DEG, inc * DEG, e, a, n, out);
+}
+
+int make_pluto_record(double epoch_jd, PLANET *out)
+{
+    double t = (epoch_jd - 2451545.0) / 36525.0;
+    double a = 39.48211675 - 0.00031596 * t;
+    double e = 0.24882730 + 0.00005170 * t;
+    double inc = 17.14001206 + 0.00004818 * t;
+    double mean_longitude = 238.92903833 + 145.20780515 * t;
+    double perihelion = 224.06891629 - 0.04062942 * t;
+    double node = 110.30393684 - 0.01183482 * t;
+    double n = 145.20780515 / 36525.0;   // the mean longitude's rate
+    int32_t number = out->number;
+    char name[PLANET_NAME_SIZE];
+    std::memcpy(name, out->name, PLANET_NAME_SIZE);
+    name[PLANET_NAME_SIZE - 1] = '\0';
+    return make_planet_record(number, name, out->h_mag, 0.15, epoch_jd,
+                              mean_longitude - perihelion, perihelion - node, node, inc, e, a, n,
+                              out);
+}
+
+int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
+                                   PLANET out[MAJOR_PLANET_COUNT])
+{
+    // Sun-to-planet mass ratios as the planetary theory behind state()
+    // takes them (Saturn to Neptune).
+    static const double MASS_RATIOS[] = {3498.5, 22869.0, 19314.0};
+    const double gauss_k = 0.01720209895;
+    const double obliquity = 84381.448 / 3600.0 / DEG;   // J2000
+    const double ce = std::cos(obliquity), se = std::sin(obliquity);
+
+    for (int planet = 0; planet < MAJOR_PLANET_COUNT; ++planet) {
+        PLANET &p = out[planet];
+        std::memset(&p, 0, sizeof p);
+        p.number = 0;
+        std::strncpy(p.name, MAJOR_PLANET_NAMES[planet], PLANET_NAME_SIZE - 1);
+        p.h_mag = (float)major_planet_terms[planet].magnitude;
+        if (planet < REBUILT_MAJOR_PLANETS) {
+            if (make_major_planet_record(planet, epoch, &p) != 0)
+                return -1;
+        } else if (planet < 7) {
+            double pv[2][3];
+            if (!state || state((double)epoch, 0.0, planet + 2, pv) != 0)
+                return -1;
+            double r[3], v[3];
+            for (int k = 0; k < 2; ++k) {
+                double *dst = k == 0 ? r : v;
+                dst[0] = pv[k][0];
+                dst[1] = pv[k][1] * ce + pv[k][2] * se;
+                dst[2] = -pv[k][1] * se + pv[k][2] * ce;
+            }
+            double mu = gauss_k * gauss_k * (1.0 + 1.0 / MASS_RATIOS[planet - 4]);
+            if (record_from_state(r, v, mu, (double)epoch, &p) != 0)
+                return -1;
+        } else {
+            if (make_pluto_record((double)epoch, &p) != 0)
+                return -1;
+        }
+        p.size = (float)major_planet_terms[planet].diameter;
+        p.slope_g = 0.15f;
+    }
+    return 0;
+}

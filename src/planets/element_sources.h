@@ -1,0 +1,77 @@
+// Orbital elements from outside sources into database records: the
+// asteroid table of the kstars-data package (JSON), the Minor Planet
+// Center's MPCORB.DAT (fixed columns), and heliocentric states of the
+// major planets.  Used by the database converter in tools/.
+#ifndef KORVELIN_PLANETS_ELEMENT_SOURCES_H
+#define KORVELIN_PLANETS_ELEMENT_SOURCES_H
+
+#include <cstddef>
+
+#include "planets/planet_record.h"
+
+// Gauss's constant as a daily motion: degrees a day at a = 1 AU.
+constexpr double GAUSS_DAILY_MOTION = 0.9856076686;
+
+// Heliocentric ecliptic J2000 elements (degrees) with their epoch as a
+// Julian Day (any fraction), into a record: the record's epoch is the
+// whole Julian Day at or before it and its mean anomaly is brought back
+// to that noon, while the time of perihelion is the one of the given
+// instant.  n is the daily motion in degrees, or 0 to derive it from a.
+// Returns 0, -1 when an element is not a number, a is not positive or e
+// is not in [0, 1).
+int make_planet_record(int number, const char *name, double h, double g, double epoch_jd,
+                       double mean_anomaly, double arg_perihelion, double node,
+                       double inclination, double e, double a, double n, PLANET *out);
+
+// Number and name from a designation such as "     1 Ceres (A801 AA)",
+// "  5480 (1989 YK8)" or "(2022 OH10)": the leading number (0 when there
+// is none), and the name after it, else the designation in parentheses;
+// name gets at most 19 characters.  Returns the number.
+int split_designation(const char *text, char name[PLANET_NAME_SIZE]);
+
+// Parses the kstars-data asteroid table (one JSON object with "fields"
+// and "data") into records, as many as capacity allows; rows with a
+// missing element or e >= 1 are skipped (counted in *skipped).  Returns
+// the records made, -1 when the text is not such a table.
+int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int capacity,
+                           int *skipped);
+
+// MPC packed forms: epoch "K2555" to the Julian Day of its 0h (TT),
+// number "00001", "A0000" (100000), "~0000" (620000) to the number.
+// Return 0 / the number, -1 when malformed (a provisional designation is
+// not a number).
+int unpack_mpc_epoch(const char *packed, double *jd);
+int unpack_mpc_number(const char *packed);
+
+// One line of MPCORB.DAT into a record.  Returns 0, -1 when the line is
+// not an orbit line (header, blank, too short, a field that does not
+// read, e >= 1).
+int parse_mpcorb_line(const char *line, PLANET *out);
+
+// Stable sort by number, numbered objects first, unnumbered last.
+void sort_planets_by_number(PLANET *records, int count);
+
+// Osculating elements of a heliocentric state (ecliptic J2000, AU and
+// AU/day) with gravitational parameter mu (AU^3/day^2), at epoch_jd,
+// into the element fields of out (name and number untouched).  Returns 0,
+// -1 for an orbit that is not an ellipse.
+int record_from_state(const double position[3], const double velocity[3], double mu,
+                      double epoch_jd, PLANET *out);
+
+// Pluto from the mean J2000 elements of E. M. Standish (JPL, "Keplerian
+// elements for approximate positions of the major planets", 1800-2050),
+// evaluated at epoch_jd.  Returns 0.
+int make_pluto_record(double epoch_jd, PLANET *out);
+
+// Heliocentric equatorial J2000 position and velocity of a major planet
+// (1 Mercury .. 8 Neptune, as ERFA's eraPlan94 numbers them).
+typedef int (*PLANET_STATE_FUNCTION)(double date1, double date2, int np, double pv[2][3]);
+
+// The eight major-planet records of a database file for epoch (a whole
+// Julian Day): Mercury to Jupiter from the mean elements, Saturn to
+// Neptune as osculating elements of state(), Pluto from make_pluto_record.
+// Returns 0, -1 when state() fails.
+int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
+                                   PLANET out[MAJOR_PLANET_COUNT]);
+
+#endif

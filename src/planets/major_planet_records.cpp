@@ -1,0 +1,111 @@
+#include "planets/major_planet_records.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "astro/major_planets.h"
+#include "astro/units.h"
+#include "planets/planet_store.h"
+
+const char *const MAJOR_PLANET_NAMES[MAJOR_PLANET_COUNT] = {
+    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+
+namespace {
+
+double wrap_degrees(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    return a;
+}
+
+}  // namespace
+
+void ecliptic_elements_to_j2000(double jd, double inclination, double node, double arg_peri,
+                                double *inclination_j2000, double *node_j2000,
+                                double *arg_peri_j2000)
+{
+    // The orbit engine reduces J2000 elements to the date to first order:
+    //   i' = i + eta cos W,  w' = w + eta sin W / sin i',
+    //   node' = node + p - eta sin W / tan i',  W = node + Pi,
+    // with t in tropical centuries from JD 2451544.5.  Given the elements
+    // of date (i', node', w') that is solved for J2000 by iterating on W;
+    // eta is a hundredth of a degree a century, so three rounds settle it.
+    double t = (jd - 2451544.5) / DAYS_PER_TROPICAL_CENTURY;
+    double eta = 0.013076 * t / RAD_TO_DEG;
+    double pi_node = (5.59258 + 0.241743 * t) / RAD_TO_DEG;
+    double p = 1.396319 * t / RAD_TO_DEG;
+    double i_date = inclination / RAD_TO_DEG;
+    double node_date = node / RAD_TO_DEG;
+    double w_date = arg_peri / RAD_TO_DEG;
+    double s = std::sin(i_date), tn = std::tan(i_date);
+    if (i_date == 0.0) {
+        s = std::sin(0.000001);
+        tn = std::tan(0.000001);
+    }
+    double node0 = node_date - p;
+    double i0 = i_date, w0 = w_date;
+    for (int round = 0; round < 4; ++round) {
+        double w = node0 + pi_node;
+        i0 = i_date - eta * std::cos(w);
+        w0 = w_date - eta * std::sin(w) / s;
+        node0 = node_date - p + eta * std::sin(w) / tn;
+    }
+    *inclination_j2000 = i0 * RAD_TO_DEG;
+    *node_j2000 = wrap_degrees(node0 * RAD_TO_DEG);
+    *arg_peri_j2000 = wrap_degrees(w0 * RAD_TO_DEG);
+}
+
+int make_major_planet_record(int planet, double jd, PLANET *out)
+{
+    if (planet < 0 || planet >= MAJOR_PLANET_COUNT)
+        return -1;
+    if (!std::isfinite(jd) || std::fabs(jd) > 1e8)
+        return -1;   // no date to evaluate the polynomials for
+    double whole_day = std::floor(jd);
+    day_number = whole_day - JD_1900;
+    compute_major_planet_elements();
+    MAJOR_ELEMENTS &el = major_elements[planet];
+
+    double m = el.mean_longitude - el.perihelion_longitude;
+    if (m < 0.0)
+        m += 360.0;
+    el.mean_longitude = m;
+    double w = el.perihelion_longitude - el.asc_node;
+    if (w < 0.0)
+        w += 360.0;
+    el.perihelion_longitude = w;
+
+    double i2000, node2000, w2000;
+    ecliptic_elements_to_j2000(whole_day, el.inclination, el.asc_node, w, &i2000, &node2000,
+                               &w2000);
+
+    PLANET &p = *out;
+    std::memset(p.name, 0, sizeof p.name);
+    std::strncpy(p.name, MAJOR_PLANET_NAMES[planet], PLANET_NAME_SIZE - 1);
+    p.number = 0;
+    p.h_mag = (float)el.magnitude;
+    p.mean_anomaly = (float)m;
+    p.arg_perihelion = (float)w2000;
+    p.asc_node = (float)node2000;
+    p.inclination = (float)i2000;
+    p.eccentricity = (float)el.eccentricity;
+    p.daily_motion = (float)el.daily_motion;
+    p.size = (float)el.diameter;
+    p.semi_major_axis = (float)el.semi_major_axis;
+    p.period = (float)std::pow((double)p.semi_major_axis, 1.5);
+    p.epoch = (int32_t)whole_day;
+    p.slope_g = 0.15f;
+    p.reserved = 0.0f;
+    p.log_r_factor = 1.0f;
+    set_planet_perihelion(&p, derived_perihelion_jd(&p));
+    return 0;
+}
+
+int update_major_planet_records(double jd)
+{
+    for (int planet = 0; planet < REBUILT_MAJOR_PLANETS; ++planet)
+        make_major_planet_record(planet, jd, &planets[planet]);
+    return 0;
+}

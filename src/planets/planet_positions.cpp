@@ -1,0 +1,263 @@
+#include "planets/planet_positions.h"
+
+#include <cmath>
+
+#include "astro/orbit.h"
+#include "astro/precession.h"
+#include "astro/units.h"
+#include "planets/list_orders.h"
+#include "planets/planet_store.h"
+
+PLANET_POS planet_positions[MAX_PLANET_SLOTS];
+int planet_levels[MAX_PLANET_SLOTS];
+
+namespace {
+
+struct EARTH_STATE {
+    double x, y, z, r, obliquity;
+};
+
+void compute_earth(double jd, EARTH_STATE *earth)
+{
+    double e, elongation;
+    compute_earth_position(jd, &earth->x, &earth->y, &earth->z, &earth->r,
+                           &earth->obliquity, &e, &elongation);
+}
+
+struct PLACE_RESULT {
+    double ra_hours, dec_degrees, delta, r, q, h, k;
+};
+
+int slots_in_use()
+{
+    if (planet_count < 0)
+        return 0;
+    return planet_count < MAX_PLANET_SLOTS ? planet_count : MAX_PLANET_SLOTS;
+}
+
+// The geocentric place of one slot at jd; -1 when the orbit gives no
+// usable place (e of 1 or more, elements that are not numbers).
+int geocentric_place(int slot, double jd, const EARTH_STATE &earth, PLACE_RESULT *out)
+{
+    double h, m, node, w, i, e, n, a, k, epoch_jd, period, t_peri;
+    get_planet_elements(slot, &h, &m, &node, &w, &i, &e, &n, &a, &k, &epoch_jd,
+                        &period, &t_peri);
+    double t;
+    find_next_perihelion(slot, jd, &t);
+    double x, y, z, r;
+    if (compute_planet_heliocentric(jd, &x, &y, &z, &r, n, a, i, node, w, t,
+                                    earth.obliquity, e) != 0)
+        return -1;
+    double dx = x - earth.x, dy = y - earth.y, dz = z - earth.z;
+    double delta = std::sqrt(dx * dx + dy * dy + dz * dz);
+    out->q = std::fabs((r * r + delta * delta - earth.r * earth.r) / (2.0 * r * delta));
+    if (dx == 0.0)
+        dx = 1e-5;
+    double ra = std::atan(dy / dx);
+    if (dx < 0.0)
+        ra += 180.0 / RAD_TO_DEG;
+    if (ra < 0.0)
+        ra += 360.0 / RAD_TO_DEG;
+    double dec = std::atan(dz * std::cos(ra) / dx);
+    double ra_hours = ra * RAD_TO_DEG * DEG_TO_HOURS;
+    precess_to_j2000(jd, &ra_hours, &dec, &ra);
+    out->ra_hours = ra_hours;
+    out->dec_degrees = dec * RAD_TO_DEG;
+    out->delta = delta;
+    out->r = r;
+    out->h = h;
+    out->k = k;
+    if (!std::isfinite(out->ra_hours) || !std::isfinite(out->dec_degrees))
+        return -1;
+    return 0;
+}
+
+void clear_place(PLANET_POS *pos)
+{
+    pos->ra = 0.0f;
+    pos->dec = 0.0f;
+    pos->delta = 0.0f;
+    pos->magnitude = 0.0f;
+}
+
+}  // namespace
+
+int get_planet_elements(int slot, double *h, double *mean_anomaly, double *node,
+                        double *arg_perihelion, double *inclination, double *e,
+                        double *n, double *a, double *k, double *epoch_jd,
+                        double *period, double *t_perihelion)
+{
+    if (!planet_slot_valid(slot))
+        return -1;
+    const PLANET &p = planets[slot];
+    *h = p.h_mag;
+    *mean_anomaly = p.mean_anomaly;
+    *node = p.asc_node / RAD_TO_DEG;
+    *arg_perihelion = p.arg_perihelion / RAD_TO_DEG;
+    *inclination = p.inclination / RAD_TO_DEG;
+    *e = p.eccentricity;
+    *n = p.daily_motion;
+    *a = p.semi_major_axis;
+    *k = p.log_r_factor;
+    *epoch_jd = p.epoch + 0.5;
+    *period = p.period;
+    *t_perihelion = p.perihelion_jd;
+    return 0;
+}
+
+double find_next_perihelion(int slot, double jd, double *t)
+{
+    if (!planet_slot_valid(slot)) {
+        *t = jd;
+        return 0.0;
+    }
+    const PLANET &p = planets[slot];
+    double tp = p.perihelion_jd;
+    double n = p.daily_motion;
+    if (tp < jd && n > 0.0 && std::isfinite(n)) {
+        // The number of whole periods is computed at once, so no motion
+        // can make this a long or endless loop.
+        double period_days = 360.0 / n;
+        double steps = std::ceil((jd - tp) / period_days);
+        if (std::isfinite(steps)) {
+            tp += steps * period_days;
+            if (tp < jd)
+                tp += period_days;
+        }
+    }
+    *t = tp;
+    return p.period;
+}
+
+int all_objects_level(double magnitude)
+{
+    double v = 64.0 - 2.0 * magnitude;
+    if (!(v >= ALL_OBJECTS_LOWEST_LEVEL))   // trunc(v) <= 34, or NaN
+        return ALL_OBJECTS_LOWEST_LEVEL;
+    if (v >= BRIGHTEST_LEVEL + 1)
+        return BRIGHTEST_LEVEL;
+    return (int)v;
+}
+
+int one_object_level(double magnitude)
+{
+    double v = 64.0 - 2.0 * magnitude;
+    if (!(v >= ONE_OBJECT_LOWEST_LEVEL))
+        return ONE_OBJECT_LOWEST_LEVEL;
+    if (v >= BRIGHTEST_LEVEL + 1)
+        return BRIGHTEST_LEVEL;
+    return (int)v;
+}
+
+int sky_cell_of(double ra_hours, double dec_degrees)
+{
+    if (!std::isfinite(ra_hours) || !std::isfinite(dec_degrees))
+        return NO_SKY_CELL;
+    double column = std::trunc(ra_hours);
+    double band = std::trunc(dec_degrees * 0.1 + 9.0);
+    if (column < 0.0)
+        column = 0.0;
+    if (column > 23.0)
+        column = 23.0;
+    if (band < 0.0)
+        band = 0.0;
+    if (band > 17.0)
+        band = 17.0;
+    return (int)column + 24 * (int)band;
+}
+
+int compute_next_day_positions(double jd)
+{
+    int count = slots_in_use();
+    EARTH_STATE earth = {0, 0, 0, 0, 0};
+    if (count > 0)
+        compute_earth(jd, &earth);
+    for (int slot = 0; slot < count; ++slot) {
+        PLACE_RESULT place;
+        PLANET_POS &pos = planet_positions[slot];
+        if (geocentric_place(slot, jd, earth, &place) == 0) {
+            pos.ra_next = (float)place.ra_hours;
+            pos.dec_next = (float)place.dec_degrees;
+        } else {
+            pos.ra_next = 0.0f;
+            pos.dec_next = 0.0f;
+        }
+    }
+    return 0;
+}
+
+int compute_all_planet_positions(double jd)
+{
+    for (int i = 0; i < MAX_PLANET_SLOTS; ++i) {
+        planet_levels[i] = 0;
+        opposition_order[i] = 0;
+        ra_order[i] = 0;
+    }
+    draw_julian_date_line(jd);
+    compute_next_day_positions(jd + 1.0);
+
+    int count = slots_in_use();
+    EARTH_STATE earth = {0, 0, 0, 0, 0};
+    if (count > 0)
+        compute_earth(jd, &earth);
+    for (int slot = 0; slot < count; ++slot) {
+        PLACE_RESULT place;
+        PLANET_POS &pos = planet_positions[slot];
+        if (geocentric_place(slot, jd, earth, &place) != 0) {
+            clear_place(&pos);
+            pos.zone = NO_SKY_CELL;
+            pos.phase_pct = 0;
+            planet_levels[slot] = LEVEL_NONE;
+            continue;
+        }
+        double magnitude = (place.h + 5.0 * std::log10(place.r * place.delta)) * place.q;
+        pos.ra = (float)place.ra_hours;
+        pos.dec = (float)place.dec_degrees;
+        pos.delta = (float)place.delta;
+        pos.magnitude = (float)magnitude;
+        pos.zone = sky_cell_of(place.ra_hours, place.dec_degrees);
+        double pct = std::trunc(100.0 * place.q);
+        pos.phase_pct = (pct >= 0.0 && pct <= 100.0) ? (int)pct : (pct > 100.0 ? 100 : 0);
+        planet_levels[slot] =
+            slot < MAJOR_PLANET_COUNT ? (int)MAJOR_PLANET_LEVEL : all_objects_level(magnitude);
+    }
+    sort_planets_by_opposition_and_ra(jd);
+    return 0;
+}
+
+int compute_planet_position(int slot, double jd)
+{
+    if (!planet_slot_valid(slot))
+        return -1;
+    EARTH_STATE earth;
+    compute_earth(jd, &earth);
+    PLACE_RESULT place;
+    PLANET_POS &pos = planet_positions[slot];
+    if (geocentric_place(slot, jd, earth, &place) != 0) {
+        clear_place(&pos);
+        planet_levels[slot] = LEVEL_NONE;
+        return 0;
+    }
+    double magnitude = (place.h + 2.17147 * (std::log(place.delta) + place.k * std::log(place.r))) /
+                       std::sqrt(place.q);
+    pos.ra = (float)place.ra_hours;
+    pos.dec = (float)place.dec_degrees;
+    pos.delta = (float)place.delta;
+    pos.magnitude = (float)magnitude;
+    planet_levels[slot] =
+        slot < MAJOR_PLANET_COUNT ? (int)MAJOR_PLANET_LEVEL : one_object_level(magnitude);
+    return 0;
+}
+
+int compute_planet_motion(int slot, double jd)
+{
+    if (!planet_slot_valid(slot))
+        return -1;
+    compute_planet_position(slot, jd + 1.0);
+    float ra = planet_positions[slot].ra;
+    float dec = planet_positions[slot].dec;
+    compute_planet_position(slot, jd);
+    planet_positions[slot].ra_next = ra;
+    planet_positions[slot].dec_next = dec;
+    return 0;
+}

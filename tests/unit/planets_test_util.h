@@ -1,0 +1,111 @@
+// Helpers of the minor-planet tests: a scratch data directory, records
+// and small database files made with the program's own writer.
+#ifndef KORVELIN_TESTS_PLANETS_TEST_UTIL_H
+#define KORVELIN_TESTS_PLANETS_TEST_UTIL_H
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "planets/planets.h"
+#include "platform/paths.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+#include "state/status.h"
+
+// A main-belt orbit (about Ceres') with the given number, name and H.
+inline PLANET test_planet(int number, const char *name, float h)
+{
+    PLANET p;
+    std::memset(&p, 0, sizeof p);
+    p.number = number;
+    std::snprintf(p.name, sizeof p.name, "%s", name);
+    p.epoch = 2459800;
+    p.h_mag = h;
+    p.mean_anomaly = 334.22f;
+    p.arg_perihelion = 73.53f;
+    p.asc_node = 80.27f;
+    p.inclination = 10.59f;
+    p.eccentricity = 0.0786f;
+    p.semi_major_axis = 2.7666f;
+    p.daily_motion = (float)(0.9856076686 / std::pow(2.7666, 1.5));
+    p.period = (float)std::pow(2.7666, 1.5);
+    p.slope_g = 0.15f;
+    p.size = 0.1f;
+    p.log_r_factor = 1.0f;
+    set_planet_perihelion(&p, derived_perihelion_jd(&p));
+    return p;
+}
+
+// The eight major-planet records followed by the given minor planets.
+inline std::vector<PLANET> with_major_planets(const std::vector<PLANET> &minor)
+{
+    std::vector<PLANET> all;
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i) {
+        PLANET p = test_planet(0, MAJOR_PLANET_NAMES[i], 30.0f);  // fainter than any limit
+        all.push_back(p);
+    }
+    all.insert(all.end(), minor.begin(), minor.end());
+    return all;
+}
+
+// A scratch directory that the data paths point at while it lives.
+class PlanetFilesTest : public ::testing::Test {
+protected:
+    std::string dir;
+
+    void SetUp() override
+    {
+        reset_settings();
+        reset_run_state();
+        chart_jd = 2451290.5;
+        char tmpl[] = "/tmp/korvelin_planets_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        set_data_directory(dir.c_str());
+        clear_planet_store();
+        clear_appulses();
+    }
+    void TearDown() override
+    {
+        set_data_directory(nullptr);
+        std::string command = "rm -rf '" + dir + "'";
+        if (std::system(command.c_str()) != 0)
+            ADD_FAILURE() << "could not remove " << dir;
+    }
+    std::string path(const char *name) const { return dir + "/" + name; }
+
+    void write_database(const char *name, const std::vector<PLANET> &records)
+    {
+        ASSERT_EQ(write_planet_database(path(name).c_str(), records.data(), (int)records.size()),
+                  0);
+    }
+    void write_bytes(const char *name, const std::string &bytes)
+    {
+        FILE *f = std::fopen(path(name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        std::fclose(f);
+    }
+    std::string read_bytes(const char *name) const
+    {
+        std::string out;
+        FILE *f = std::fopen(path(name).c_str(), "rb");
+        if (!f)
+            return out;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            out.append(buf, n);
+        std::fclose(f);
+        return out;
+    }
+};
+
+#endif
