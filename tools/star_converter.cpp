@@ -18,7 +18,7 @@
 // Spectral class: the first of O B A F G K M N R S C W D in the source's
 // text with the digit after it ('?' when none); without a class letter,
 // the letter that the B-V colour index suggests, subclass '?'.
-// Cells are computed with sky_cell_of from the float32 values written,
+// Cells are computed with star_sky_cell from the float32 values written,
 // exactly as the loader computes them.
 
 #include <algorithm>
@@ -168,7 +168,7 @@ int convert_tycho(const char *stars_dat, const std::string &out_dir)
     // Numbers: region 10001 + cell, running number in the cell by brightness.
     int running[SKY_CELLS] = {0};
     for (STAR &s : all) {
-        const int cell = sky_cell_of((double)s.ra, (double)s.dec);
+        const int cell = star_sky_cell((double)s.ra, (double)s.dec);
         const int tyc2 = ++running[cell];
         if (tyc2 > 16383) {
             std::fprintf(stderr, "cell %d holds more than 16383 stars\n", cell);

@@ -44,7 +44,7 @@ void append_star(std::vector<unsigned char> &out, const STAR &s)
     out.insert(out.end(), b, b + STAR_RECORD_SIZE);
 }
 
-int cell_of(const STAR &s) { return sky_cell_of((double)s.ra, (double)s.dec); }
+int cell_of(const STAR &s) { return star_sky_cell((double)s.ra, (double)s.dec); }
 
 // Writes bytes to path through path.tmp and a rename.
 int write_file(const char *path, const std::vector<unsigned char> &bytes)

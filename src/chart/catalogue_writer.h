@@ -7,7 +7,7 @@
 
 #include "chart/star_catalogue.h"
 
-// Orders the n stars of one level by sky cell (sky_cell_of of their
+// Orders the n stars of one level by sky cell (star_sky_cell of their
 // float32 position, exactly as the loader computes it), keeping the
 // order within a cell.  Returns n, or -1 for n < 0.
 int sort_stars_by_cell(STAR *level_stars, int n);

@@ -187,7 +187,7 @@ long read_file_image(const char *name)
 
 }  // namespace
 
-int sky_cell_of(double ra_hours, double dec_deg)
+int star_sky_cell(double ra_hours, double dec_deg)
 {
     const double band_value = dec_deg * 0.1 + 9.0;
     int column = 0, band = 0;
@@ -209,7 +209,7 @@ int build_star_display(int i)
     d.sin_dec = (float)std::sin(dec * DEG_TO_RAD);
     d.ra_rad = (float)(ra * HOURS_TO_RAD);
     d.dec_rad = (float)(dec * DEG_TO_RAD);
-    d.cell = sky_cell_of(ra, dec);
+    d.cell = star_sky_cell(ra, dec);
 
     const int mag100 = s.mag100;
     d.dot_size = (910 - mag100) / 100;

@@ -90,7 +90,7 @@ extern int faintest_mag_class;              // largest class built since start, 
 // trunc(dec * 0.1 + 9) with the column kept in 0..23 and the band in
 // 0..17, so RA 24 falls in column 23 and Dec +90 in band 17; a value
 // that is not a number counts as 0 hours or -90 degrees.
-int sky_cell_of(double ra_hours, double dec_deg);
+int star_sky_cell(double ra_hours, double dec_deg);
 
 // Loads the catalogue of type 0..2 ("tycstar.bin", else its fall-back
 // "tycstar7.bin"; "hipstar.bin"/"hipstar7.bin"; "ppmstar.bin"/

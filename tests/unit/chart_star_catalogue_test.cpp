@@ -122,7 +122,7 @@ TEST(StarCatalogueCells, SkyCellOfIsAlwaysInsideTheTable)
         {INFINITY, -INFINITY, 23},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(sky_cell_of(c.ra, c.dec), c.cell) << "ra " << c.ra << " dec " << c.dec;
+        EXPECT_EQ(star_sky_cell(c.ra, c.dec), c.cell) << "ra " << c.ra << " dec " << c.dec;
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(ChartStarPlotTest, SingleLevelCatalogueAtEveryZoom)
 TEST_F(ChartStarPlotTest, CellTablesOutsideTheStore)
 {
     install({{make_star(9.0, 40.0, 400)}, {make_star(9.02, 40.1, 700)}});
-    const int cell = sky_cell_of(9.0, 40.0);
+    const int cell = star_sky_cell(9.0, 40.0);
     level2_cell_starts[cell] = MAX_STARS - 1;
     level2_cell_counts[cell] = 100000;
     level1_cell_starts[cell] = -50;
