@@ -25,6 +25,8 @@
 //   idle N                N polls that find no input
 //   mark PATH             creates the file PATH (empty) when reached: a
 //                         test waits for it to know the program is waiting
+//   wait-file PATH        no input until the file PATH exists (a test takes
+//                         its screenshot, then creates it)
 //   quit                  ends the process with status 3 (a test's guard)
 // After the last line no further input arrives; the clock stays fixed.
 #ifndef KORVELIN_PLATFORM_DEVICES_H
@@ -41,6 +43,10 @@ int start_graphics_library();
 // set_uformat(U_ASCII), then install_allegro(SYSTEM_NONE): no display, for
 // tests of drawing on memory bitmaps.  Returns 0 on success.
 int start_headless_library();
+
+// Text is drawn with a transparent background from here on (the
+// library's text_mode(-1)).
+void set_text_transparent();
 
 // install_keyboard (with the Alt-capturing keyboard callback) and
 // install_timer; results not examined.

@@ -44,7 +44,7 @@ void put_font(BYTES &b, const FONT_IMAGE *f)
     put32(b, uint32_t(f->first));
     put32(b, uint32_t(f->last));
     for (int i = 0; i <= f->last - f->first; ++i) {
-        const FONT_GLYPH &g = f->glyphs[i];
+        const GLYPH_IMAGE &g = f->glyphs[i];
         put16(b, g.w);
         put16(b, g.h);
         const int row_bytes = (g.w + 7) / 8;
@@ -139,7 +139,7 @@ void make_box_font(FONT_IMAGE *out, int first, int last, int w, int h)
     out->first = first;
     out->last = last;
     for (int i = 0; i <= last - first; ++i) {
-        FONT_GLYPH &g = out->glyphs[i];
+        GLYPH_IMAGE &g = out->glyphs[i];
         g.w = (uint8_t)w;
         g.h = (uint8_t)h;
         for (int y = 0; y < h; ++y)

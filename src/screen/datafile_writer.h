@@ -16,7 +16,7 @@ enum {
 };
 
 // One glyph: bit 7 of rows[y][0] is pixel (0, y).
-struct FONT_GLYPH {
+struct GLYPH_IMAGE {
     uint8_t w, h;
     uint8_t rows[GLYPH_MAX_H][GLYPH_ROW_BYTES];
 };
@@ -26,7 +26,7 @@ struct FONT_GLYPH {
 struct FONT_IMAGE {
     int first;
     int last;
-    FONT_GLYPH glyphs[FONT_IMAGE_GLYPHS];
+    GLYPH_IMAGE glyphs[FONT_IMAGE_GLYPHS];
 };
 
 // The four-character type of an object ("FONT", "DATA", ...).

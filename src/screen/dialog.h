@@ -1,11 +1,10 @@
 // Dialogs and message boxes: information lines, yes/no question, message
 // box, error box (panel 3, each waits for one input) and the progress box
 // (panel 4, no wait).  All draw in the dialog font and give back the font
-// that was current.
+// that was current.  The dialog font is DIALOG_FONT (text_screen.h), the
+// panels PANEL_MESSAGE and PANEL_PROGRESS (panels.h).
 #ifndef KORVELIN_SCREEN_DIALOG_H
 #define KORVELIN_SCREEN_DIALOG_H
-
-enum { DIALOG_FONT = 5, DIALOG_PANEL = 3, PROGRESS_PANEL = 4 };
 
 extern int progress_x;        // pixel x of the progress box's lines
 extern int progress_y;        // pixel y of its next line

@@ -73,7 +73,7 @@ void skip(READER &r, uint64_t n)
 }
 
 // A FONT body of the current layout: u16 0, u16 ranges, each range u8
-// kind (1 mono, otherwise 8-bit colour), u32 first, u32 last, glyphs.
+// kind (non-zero mono, 0 8-bit colour), u32 first, u32 last, glyphs.
 // Older layouts (a non-zero first word) are refused.
 bool check_font_body(READER r)
 {
@@ -98,7 +98,7 @@ bool check_font_body(READER r)
             const unsigned h = get16(r);
             if (!r.ok)
                 return false;
-            const uint64_t bytes = kind == 1 ? uint64_t((w + 7) / 8) * h : uint64_t(w) * h;
+            const uint64_t bytes = kind != 0 ? uint64_t((w + 7) / 8) * h : uint64_t(w) * h;
             skip(r, bytes);
             if (!r.ok)
                 return false;

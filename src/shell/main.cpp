@@ -1,7 +1,8 @@
 // Program entry.
+#include "shell/program.h"
+
 int main(int argc, char **argv)
 {
-    (void)argc;
-    (void)argv;
+    run_program(argc, argv);
     return 0;
 }

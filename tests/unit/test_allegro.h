@@ -5,8 +5,8 @@
 // Allegro up itself.  Derive the fixture from AllegroTest (or call
 // start_test_allegro in SetUp): it installs Allegro with SYSTEM_NONE
 // (after set_uformat(U_ASCII)), sets the colour depth, points
-// draw_target at a fresh memory bitmap of the given size, sets the cell
-// size from its width and the text background to transparent.  Compare
+// draw_target at a fresh memory bitmap of the given size and sets the
+// cell size from its width (draw_text always draws without background).  Compare
 // colours by channel (getr_depth, ...), never as packed values: under
 // SYSTEM_NONE the channel order differs from an X11 mode.
 #ifndef KORVELIN_TESTS_TEST_ALLEGRO_H
@@ -33,7 +33,6 @@ inline int install_test_allegro(int depth)
         installed = true;
     }
     set_color_depth(depth);
-    text_mode(-1);
     return 0;
 }
 

@@ -76,14 +76,15 @@ int draw_pressed_button(BITMAP *bmp, int x, int y, int w, int h)
 
 // Skin hook: the skin module draws panel borders, titles, tabs and flags
 // from its bitmap here once it exists.  Nothing is drawn yet.
-int draw_box_from_skin(BITMAP *, int, int, int, int, int, int)
+int draw_widget_from_skin(int, BITMAP *, int, int, int, int, int)
 {
     return 0;
 }
 
 int draw_skinned_box(BITMAP *bmp, int x, int y, int w, int h, int masked, int state)
 {
-    const int drawn = draw_box_from_skin(bmp, x, y, w, h, masked, state);
+    const int drawn = draw_widget_from_skin(SKIN_WIDGET_BOX, bmp, x, y, w, h,
+                                            (masked ? 0x100 : 0) | (state & 0xFF));
     if (drawn)
         return drawn;
     if (masked)
@@ -95,13 +96,16 @@ int draw_skinned_box(BITMAP *bmp, int x, int y, int w, int h, int masked, int st
 
 int draw_title_background(BITMAP *bmp, int x, int y, int w, int h)
 {
-    // With a skin from files this copies its title bitmap (skin hook).
+    if (draw_widget_from_skin(SKIN_WIDGET_TITLE, bmp, x, y, w, h, 0))
+        return 1;
     draw_raised_button(bmp, x, y, w, h);
     return 0;
 }
 
 int draw_skinned_button(BITMAP *bmp, int x, int y, int w, int h, int pressed)
 {
+    if (draw_widget_from_skin(SKIN_WIDGET_BUTTON, bmp, x, y, w, h, pressed))
+        return 1;
     if (pressed)
         draw_pressed_button(bmp, x, y, w, h);
     else
@@ -111,6 +115,8 @@ int draw_skinned_button(BITMAP *bmp, int x, int y, int w, int h, int pressed)
 
 int draw_skinned_flag(BITMAP *bmp, int x, int y, int w, int h, int state)
 {
+    if (draw_widget_from_skin(SKIN_WIDGET_FLAG, bmp, x, y, w, h, state))
+        return 1;
     if (state != 0)
         draw_pressed_button(bmp, x, y, w, h);
     else

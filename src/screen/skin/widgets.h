@@ -27,8 +27,11 @@ int draw_raised_button(BITMAP *bmp, int x, int y, int w, int h);
 int draw_pressed_button(BITMAP *bmp, int x, int y, int w, int h);
 
 // Skin hook: draws a widget from the skin and returns nonzero when it
-// did, 0 otherwise.  Does nothing and returns 0 until skins exist.
-int draw_box_from_skin(BITMAP *bmp, int x, int y, int w, int h, int masked, int state);
+// did, 0 when the caller is to paint its bevel fall-back.  Does nothing
+// and returns 0 until skins exist.  state: a panel box's panel number (its
+// masked flag in bit 8), a button's pressed flag, a flag's state.
+enum { SKIN_WIDGET_BOX, SKIN_WIDGET_TITLE, SKIN_WIDGET_BUTTON, SKIN_WIDGET_FLAG };
+int draw_widget_from_skin(int widget, BITMAP *bmp, int x, int y, int w, int h, int state);
 
 // Panel border: from the skin, or the raised face (masked) or the raised
 // button (not masked).  Returns what the skin hook returned, 0 for the

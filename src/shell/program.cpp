@@ -1,0 +1,183 @@
+// The program's body.
+#include "shell/program.h"
+
+#include <allegro.h>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/devices.h"
+#include "screen/dialog.h"
+#include "screen/input.h"
+#include "screen/pointer.h"
+#include "shell/startup.h"
+#include "shell/startup_hooks.h"
+#include "state/run_state.h"
+
+int display_switch_flag = 0;
+
+namespace {
+
+const char window_title[] = "Korvelin";
+
+void library_set_depth(int depth)
+{
+    set_color_depth(depth);
+}
+
+int library_set_mode(int width, int height)
+{
+    return set_gfx_mode(GFX_AUTODETECT, width, height, 0, 0);
+}
+
+const char *library_error_text()
+{
+    return allegro_error;
+}
+
+}  // namespace
+
+const GRAPHICS_DRIVER library_graphics = {library_set_depth, library_set_mode,
+                                          library_error_text};
+
+void read_command_line(int argc, const char *const *argv, int *width, int *height)
+{
+    colour_depth = 8;
+    *width = 640;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (!arg)
+            continue;
+        int n = std::atoi(arg);
+        if (n == 15 || n == 16 || n == 24 || n == 32)
+            colour_depth = n;
+        if (n == 800 || n == 1024 || n == 1280)
+            *width = n;
+        if (arg[0] == 'b')
+            direct_drawing = 0;
+        if (arg[0] == 'd')
+            debug_mode = 1;
+    }
+    *height = *width == 1280 ? 1024 : *width * 3 / 4;
+}
+
+int set_graphics_mode(const GRAPHICS_DRIVER *driver, int width, int height)
+{
+    driver->set_depth(colour_depth);
+    if (driver->set_mode(width, height) >= 0)
+        return 0;
+    if (driver->set_mode(640, 480) >= 0)
+        return 0;
+    if (colour_depth > 8)
+        colour_depth = 8;
+    driver->set_depth(colour_depth);
+    if (driver->set_mode(640, 480) >= 0)
+        return 0;
+    return -1;
+}
+
+void set_up_graphics_mode(const GRAPHICS_DRIVER *driver, int width, int height)
+{
+    if (set_graphics_mode(driver, width, height) < 0)
+        fatal_error("Unable to set graphics mode: %s", driver->error_text());
+}
+
+void fatal_error(const char *format, ...)
+{
+    char message[FATAL_TEXT_SIZE];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    allegro_exit();
+    std::printf("Critical error\n\n%s", message);
+    std::fflush(stdout);
+    std::exit(FATAL_EXIT_STATUS);
+}
+
+int is_menu_code(int key)
+{
+    for (int i = 0; i < SETTINGS_PAGE_COUNT; ++i)
+        if (key == menu_keys[i])
+            return 1;
+    return 0;
+}
+
+int run_menu_hotkeys(int key)
+{
+    while (is_menu_code(key)) {
+        int page = 0;
+        while (page < SETTINGS_PAGE_COUNT && menu_keys[page] != key)
+            ++page;
+        key = open_settings_pages(page);
+    }
+    return key;
+}
+
+int ask_exit_questions()
+{
+    if (ask_yes_no("EXIT!! Save PROJECT file first???") == 'Y')
+        save_project_file();
+    return ask_yes_no("REALLY EXIT ??????") == 'Y';
+}
+
+void run_main_loop()
+{
+    int key = KEY_CODE_FIRST_PASS;
+    for (;;) {
+        while (key != KEY_CODE_ESC) {
+            chart_pass(key);
+            if (mouse_installed)
+                draw_mouse_pointer();
+            key = wait_event();
+            if (mouse_installed)
+                erase_mouse_pointer();
+            if (key == KEY_CODE_F1)
+                open_help();
+            if (is_menu_code(key)) {
+                run_menu_hotkeys(key);
+                key = KEY_CODE_F2;
+            }
+        }
+        if (ask_exit_questions())
+            return;
+        key = KEY_CODE_FIRST_PASS;
+    }
+}
+
+void on_display_switch_in()
+{
+    display_switch_flag = 1;
+}
+
+void run_program(int argc, char **argv)
+{
+    int width = 640, height = 480;
+    read_command_line(argc, argv, &width, &height);
+
+    // Without a display the library cannot start; that ends here, before
+    // any mode is tried.
+    if (start_graphics_library() != 0)
+        fatal_error("Unable to set graphics mode: %s",
+                    allegro_error[0] ? allegro_error : "the graphics library cannot start");
+    set_up_graphics_mode(&library_graphics, width, height);
+    set_window_title(window_title);
+    set_palette(desktop_palette);
+    install_keyboard_and_timer();
+    mouse_installed = install_mouse_device();
+    pointer_mouse_reader = device_read_mouse;
+
+    back_buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    if (!back_buffer)
+        fatal_error("Unable to create double buffer");
+    set_text_transparent();
+    clear_bitmap(back_buffer);
+
+    if (init_program(colour_depth) < 0)
+        fatal_error("Start up Files missing.");
+    display_switch_flag = 1;
+    set_display_switch_callback(SWITCH_IN, on_display_switch_in);
+
+    run_main_loop();
+    allegro_exit();
+}

@@ -1,0 +1,76 @@
+// Start-up and main-loop steps whose modules come later.
+#include "shell/startup_hooks.h"
+
+#include <allegro.h>
+
+#include "screen/colours.h"
+#include "screen/text_screen.h"
+
+HOOK_CALLS hook_calls;
+
+namespace {
+double start_time_jd = 0.0;
+int chart_area_cleared = 0;
+
+// The chart's area: below the menu bar (row 3) to above the bottom
+// buttons (row 28).
+enum { CHART_FIRST_ROW = 3, CHART_END_ROW = 28 };
+}  // namespace
+
+void reset_hook_calls()
+{
+    hook_calls = HOOK_CALLS();
+    chart_area_cleared = 0;
+}
+
+int start_up_set_time_jd(double start_jd)
+{
+    start_time_jd = start_jd;
+    return 0;
+}
+
+int start_up_load_project() { return 0; }
+int start_up_star_graphics() { return 0; }
+int start_up_ccd_camera() { return 0; }
+int start_up_places() { return 0; }
+double start_up_clock_time() { return start_time_jd; }
+int start_up_help_file() { return 0; }
+int start_up_planet_database() { return 0; }
+int start_up_current_selections() { return 0; }
+int start_up_planet_positions(double jd)
+{
+    (void)jd;
+    return 0;
+}
+
+int chart_pass(int key)
+{
+    ++hook_calls.chart_passes;
+    hook_calls.last_chart_key = key;
+    if (!chart_area_cleared && draw_target) {
+        // An empty chart: the area the chart will draw in, in black.
+        fill_box(0, CHART_FIRST_ROW * cell_h, 76 * cell_w - 1, CHART_END_ROW * cell_h - 1,
+                 colour_table[SLOT_BLACK]);
+        chart_area_cleared = 1;
+    }
+    return 0;
+}
+
+int open_help()
+{
+    ++hook_calls.help_opened;
+    return 0;
+}
+
+int open_settings_pages(int page)
+{
+    ++hook_calls.settings_opened;
+    hook_calls.last_settings_page = page;
+    return 27;
+}
+
+int save_project_file()
+{
+    ++hook_calls.project_saved;
+    return 0;
+}

@@ -1,0 +1,106 @@
+# Shared helpers of the whole-program tests (sourced, not a test itself).
+# Each test gets <path-to-korvelin> <scratch-dir>.
+
+set -u
+
+KORVELIN=$(readlink -f "$1")
+SCRATCH=$2
+rm -rf "$SCRATCH"
+mkdir -p "$SCRATCH"
+XVFB_PID=
+PROGRAM_PID=
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    true
+}
+trap cleanup EXIT
+
+# start_xvfb WIDTH HEIGHT: an X server of its own on a free display, the
+# screen exactly the mode's size so the program's pixels sit at (0, 0).
+start_xvfb() {
+    local fifo="$SCRATCH/xvfb.display"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$SCRATCH/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local display
+    read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
+    rm -f "$fifo"
+    export DISPLAY=":$display"
+}
+
+# wait_for_file PATH [SECONDS]
+wait_for_file() {
+    local limit=$(( ${2:-20} * 10 ))
+    for _ in $(seq "$limit"); do
+        [ -e "$1" ] && return 0
+        running || fail "program ended while waiting for $1"
+        sleep 0.1
+    done
+    fail "timed out waiting for $1"
+}
+
+running() {
+    [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null
+}
+
+# shot NAME: screenshot of the root window into $SCRATCH/NAME.png
+shot() {
+    xwd -root -silent | convert xwd:- "$SCRATCH/$1.png" || fail "screenshot $1"
+}
+
+# pixel NAME X Y: "r g b" (0..255) of one pixel of a screenshot
+pixel() {
+    convert "$SCRATCH/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# is_black NAME X Y
+is_black() {
+    [ "$(pixel "$@")" = "0 0 0" ]
+}
+
+# count_pixels NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: pixels of the
+# region whose channels lie within the bounds.
+count_pixels() {
+    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
+        awk -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
+            NR > 1 { s = $2; gsub(/[()]/, "", s); split(s, c, ",");
+                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
+                         c[3] >= b0 && c[3] <= b1) n++ }
+            END { print n + 0 }'
+}
+
+# x_extent NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: "left right" of the
+# matching pixels (absolute x), or "none".
+x_extent() {
+    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
+        awk -v ox="$2" -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
+            NR > 1 { split($1, p, "[,:]"); s = $2; gsub(/[()]/, "", s); split(s, c, ",");
+                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
+                         c[3] >= b0 && c[3] <= b1) {
+                         x = p[1] + ox; if (!seen || x < lo) lo = x; if (!seen || x > hi) hi = x; seen = 1 } }
+            END { if (seen) print lo, hi; else print "none" }'
+}
+
+# wait_program SECONDS: waits for the program to end; sets STATUS.
+wait_program() {
+    local limit=$(( $1 * 10 ))
+    for _ in $(seq "$limit"); do
+        if ! running; then
+            wait "$PROGRAM_PID"
+            STATUS=$?
+            PROGRAM_PID=
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "program still running after $1 s"
+}

@@ -1,0 +1,105 @@
+#!/bin/bash
+# Real key presses and clicks through X (xdotool), no device script: the
+# library's own keyboard and mouse path.  Default mode 640x480 at 8 bits,
+# drawing straight to the screen.  Esc, N, N stays; Alt+Q asks to exit; a
+# click on NO and Y end the program with status 0.
+source "$(dirname "$0")/common.bash"
+
+start_xvfb 640 480
+unset KORVELIN_SCRIPT
+"$KORVELIN" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt" &
+PROGRAM_PID=$!
+
+# Cells are 8 x 16; panel 3 covers x 160..479, y 80..335.
+BOX_X=320 BOX_Y=208   # inside panel 3, clear of its texts
+TITLE_X=100 TITLE_Y=8 # the title bar
+
+# until NAME CONDITION...: screenshots until the condition holds (10 s).
+until_shown() {
+    local name=$1
+    shift
+    for _ in $(seq 50); do
+        running || fail "program ended while waiting for $name"
+        shot "$name"
+        if "$@" "$name"; then return 0; fi
+        sleep 0.2
+    done
+    fail "timed out waiting for $name"
+}
+box_shown() { ! is_black "$1" $BOX_X $BOX_Y; }
+no_box() { is_black "$1" $BOX_X $BOX_Y; }
+title_shown() { ! is_black "$1" $TITLE_X $TITLE_Y; }
+
+splash_shown() {
+    # "Press a key to continue." in (0, 250, 250) at (cx + 23, cy + 108), cx = 213, cy = 240
+    [ "$(count_pixels "$1" 230 344 200 20 0 10 240 255 240 255)" -gt 40 ]
+}
+# The mode line in (200, 0, 0) at (cx + 14, cy + 65).
+mode_line_shown() {
+    [ "$(count_pixels splash 220 300 260 24 150 255 0 40 0 40)" -gt 50 ]   # nearest palette colour at 8 bits
+}
+
+for _ in $(seq 100); do
+    xdotool search --name Korvelin >/dev/null 2>&1 && break
+    sleep 0.1
+done
+WINDOW=$(xdotool search --name Korvelin | head -1)
+[ -n "$WINDOW" ] || fail "no window named Korvelin"
+# No window manager: focus follows the pointer, which stays inside the
+# window; keys go through XTEST as from a keyboard.
+xdotool mousemove 500 400
+
+press() {
+    xdotool key "$1" 2>/dev/null
+    sleep 0.4
+}
+# click X Y: press and release apart, so that the polled button state sees it
+click() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+    sleep 0.4
+}
+
+until_shown splash splash_shown
+mode_line_shown || fail "splash without its mode line"
+press Return
+until_shown error_box box_shown
+title_shown error_box && fail "error box: the frame came first"
+press Return
+until_shown message_box title_shown
+box_shown message_box || fail "message box not shown"
+press Return
+until_shown chart no_box
+title_shown chart || fail "chart: no title bar"
+
+press Escape
+until_shown question1 box_shown
+press n
+shot question2
+box_shown question2 || fail "second exit question not shown"
+press n
+until_shown stayed no_box
+sleep 0.5
+running || fail "the program ended after Esc, N, N"
+
+# Alt+Q acts as Esc: the Alt state travels with the key.
+xdotool keydown alt 2>/dev/null
+sleep 0.05
+xdotool key q 2>/dev/null
+sleep 0.05
+xdotool keyup alt 2>/dev/null
+until_shown alt_q box_shown
+# NO is zone 51: column 38, row 19, 10 cells wide.
+click 344 312
+shot after_no
+box_shown after_no || fail "after a click on NO the second question is not shown"
+xdotool mousemove 500 400
+sleep 0.2
+press y
+
+wait_program 20
+[ "$STATUS" -eq 0 ] || fail "exit ended with status $STATUS"
+echo "ok: real keys and a click: splash, boxes, Esc N N stays, Alt+Q, NO, Y ends with 0"

@@ -1,0 +1,165 @@
+// The input wait: keys, clicks on zones, list rows and nothing, the right
+// button, typed-ahead keys and the clock.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "input_test_setup.h"
+#include "screen/input.h"
+
+namespace {
+
+using InputWait = InputTest;
+
+TEST_F(InputWait, KeysComeBackAsKeyCodes)
+{
+    script("key Esc alt+p F1 Del n");
+    EXPECT_EQ(wait_event(), 27);
+    EXPECT_EQ(wait_event(), 281);
+    EXPECT_EQ(wait_event(), 315);
+    EXPECT_EQ(wait_event(), 339);
+    EXPECT_EQ(wait_event(), 'n');
+}
+
+TEST_F(InputWait, TypedAheadKeysAreDropped)
+{
+    script("type a b c\nkey d");
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(wait_event(), 'd');  // b and c were typed while busy
+}
+
+TEST_F(InputWait, ClickOnSettingsRowSelectsItAndGivesEnter)
+{
+    mark_zone_cells(7, 7);  // settings row 7: cells (1..12, 11)
+    settings_row = 0;
+    script("click-cell 5 11");
+    EXPECT_EQ(wait_event(), 13);
+    EXPECT_EQ(settings_row, 7);
+}
+
+TEST_F(InputWait, ClickOnZonesGivesTheirKeys)
+{
+    register_page_zones(9);   // the chart's side and bottom buttons
+    mark_zone_cells(49, 49);  // the QUIT tab
+    script("click-cell 77 6\nclick-cell 2 28\nclick-cell 74 2\nrclick 300 300\nboth 5 5");
+    EXPECT_EQ(wait_event(), '*');   // "Cat"
+    EXPECT_EQ(wait_event(), 315);   // "F1 HELP"
+    EXPECT_EQ(wait_event(), 27);    // QUIT
+    EXPECT_EQ(wait_event(), 27);    // a right click anywhere
+    EXPECT_EQ(wait_event(), 27);    // both buttons: the right one wins
+    EXPECT_EQ(settings_row, 0);
+}
+
+TEST_F(InputWait, ClickOnNothingIsIgnored)
+{
+    // Outside every zone, on the list columns without a row, then a key.
+    script("click 300 100\nclick-cell 26 20\nkey x");
+    EXPECT_EQ(wait_event(), 'x');
+}
+
+TEST_F(InputWait, ClickOnListRowGivesItsLetter)
+{
+    list_top_y = 200;
+    list_line_height = 20;
+    list_line_keys[0] = 'a';
+    list_line_keys[3] = 'd';
+    list_line_keys[4] = -1;
+    // column 26 and 27 hold the letter buttons (8 pixels a cell)
+    script("click 210 205\nclick 218 265\nclick 210 285\nclick 210 200\nkey z");
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(wait_event(), 'd');
+    EXPECT_EQ(wait_event(), 'z');  // line 4 has no row; y = list_top_y is above the list
+}
+
+TEST_F(InputWait, ListRowsBelowLine45CanBePicked)
+{
+    // A tall list: line 50 is on the screen and has a row.
+    list_top_y = 0;
+    list_line_height = 9;
+    list_line_keys[45] = 'p';
+    list_line_keys[50] = 'q';
+    script("click 210 452\nclick 210 9999\nkey z");
+    EXPECT_EQ(wait_event(), 'q');
+    EXPECT_EQ(wait_event(), 'z');  // far below the table: nothing
+}
+
+TEST_F(InputWait, PointerBeyondTheHitMapUsesItsLastRowAndColumn)
+{
+    zones[29].col = 79;
+    zones[29].row = 29;
+    mark_zone_cells(29, 29);
+    script("click 1020 760");  // on a 1024x768 screen, cell (85, 47)
+    EXPECT_EQ(wait_event(), 27);
+}
+
+TEST_F(InputWait, ClickOnZoneWithoutKeyIsIgnored)
+{
+    mark_zone_cells(27, 27);
+    zones[27].key = 0;
+    script("click-cell 78 12\nkey k");
+    EXPECT_EQ(wait_event(), 'k');
+}
+
+TEST_F(InputWait, PointerLeavesTheTargetAsItWas)
+{
+    BITMAP *before = create_bitmap_ex(depth, width, height);
+    blit(target, before, 0, 0, 0, 0, width, height);
+    script("move 100 100\nidle 3\nmove 200 150\nidle 3\nkey a");
+    draw_mouse_pointer();
+    EXPECT_EQ(wait_event(), 'a');
+    erase_mouse_pointer();
+    int differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (y > 16 && getpixel(target, x, y) != getpixel(before, x, y))
+                ++differ;  // row 0 holds the clock
+    EXPECT_EQ(differ, 0);
+    destroy_bitmap(before);
+}
+
+TEST_F(InputWait, ClockDrawnOncePerSecond)
+{
+    clock_last_time = 0;
+    script("clock 1000000\nidle 5\nkey a\nidle 1\nclock 1000001\nkey b\nidle 5");
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(clock_last_time, (time_t)1000000);
+    // The clock box at 77 cells - 160 in slot 250.
+    int x = 77 * cell_w - 160;
+    EXPECT_EQ(getpixel(target, x + 150, 4), colour_table[SLOT_CLOCK_BOX]);
+    clear_to_color(target, 0);
+    EXPECT_EQ(poll_key(), 0);  // the same second: not drawn again
+    EXPECT_EQ(getpixel(target, x + 150, 4), 0);
+    EXPECT_EQ(wait_event(), 'b');
+    EXPECT_EQ(poll_key(), 0);  // the clock is read before the key
+    EXPECT_EQ(clock_last_time, (time_t)1000001);
+    EXPECT_EQ(getpixel(target, x + 150, 4), colour_table[SLOT_CLOCK_BOX]);
+}
+
+TEST_F(InputWait, WithoutMouseOnlyTheKeyboardCounts)
+{
+    mouse_installed = 0;
+    register_page_zones(9);
+    script("click-cell 77 6\nkey q");
+    EXPECT_EQ(wait_event(), 'q');
+}
+
+TEST_F(InputWait, DebugLineShowsThePointer)
+{
+    debug_mode = 1;
+    script("move 100 100\nidle 2\nkey a");
+    EXPECT_EQ(wait_event(), 'a');
+    // the box behind the debug line, slot 8
+    EXPECT_EQ(getpixel(target, width - 4, height - 2), colour_table[8]);
+}
+
+TEST(InputPollBasic, OlderPoll)
+{
+    ASSERT_GE(start_device_script_text("key Backspace a F1\nquit\n"), 0);
+    // This library numbers Backspace 63, so its value is never 0x0E08.
+    EXPECT_EQ(poll_key_basic(), 256 + KEY_BACKSPACE);
+    EXPECT_EQ(poll_key_basic(), 'a');
+    EXPECT_EQ(poll_key_basic(), 256 + KEY_F1);
+    stop_device_script();
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Panels: save-under, nesting, and the dithered background ramp.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "screen/frame.h"
+#include "screen/panels.h"
+#include "screen/zones.h"
+#include "state/run_state.h"
+#include "test_allegro.h"
+
+namespace {
+
+struct ScreenPanels : AllegroTest {
+    void SetUp() override
+    {
+        AllegroTest::SetUp();
+        set_normal_palette();
+        reset_zones();
+        reset_run_state();
+        ASSERT_EQ(init_panels(), -1);
+        // A screen and a hit map where every pixel and cell differs.
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                putpixel(target, x, y, makecol((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255));
+        for (int r = 0; r < HIT_MAP_ROWS; ++r)
+            for (int c = 0; c < HIT_MAP_COLS; ++c)
+                hit_map[r][c] = (r * 80 + c) % 89;
+        origin_x = 17;
+        origin_y = 23;
+    }
+    void TearDown() override
+    {
+        free_panels();
+        AllegroTest::TearDown();
+    }
+    std::vector<int> pixels()
+    {
+        std::vector<int> p;
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                p.push_back(getpixel(target, x, y));
+        return p;
+    }
+    std::vector<int> cells()
+    {
+        return std::vector<int>(&hit_map[0][0], &hit_map[0][0] + HIT_MAP_ROWS * HIT_MAP_COLS);
+    }
+};
+
+TEST_F(ScreenPanels, PanelTable)
+{
+    const struct { int col, row, cols, rows; } defs[] = {
+        {3, 4, 14, 12}, {0, 3, 80, 27}, {10, 8, 58, 16}, {20, 5, 40, 16}, {24, 10, 40, 14},
+    };
+    for (int k = 0; k < PANEL_COUNT; ++k) {
+        EXPECT_EQ(panels[k].col, defs[k].col);
+        EXPECT_EQ(panels[k].rows, defs[k].rows);
+        EXPECT_EQ(panels[k].x, defs[k].col * 8);
+        EXPECT_EQ(panels[k].y, defs[k].row * 16);
+        EXPECT_EQ(panels[k].w, defs[k].cols * 8);
+        EXPECT_EQ(panels[k].h, defs[k].rows * 16);
+        EXPECT_EQ(panels[k].colour, colour_table[8]);
+        EXPECT_EQ(panels[k].text_colour, colour_table[0]);
+        ASSERT_NE(panel_bitmaps[k], nullptr);
+        EXPECT_EQ(panel_bitmaps[k]->w, panels[k].w);
+    }
+    EXPECT_EQ(current_panel, -1);
+    EXPECT_GT(std::strlen(title_text), 0u);
+    EXPECT_EQ(define_panel(5, 0, 0, 1, 1, 0, 8), -1);
+}
+
+TEST_F(ScreenPanels, PushThenPopRestoresEverything)
+{
+    current_page = 9;
+    const std::vector<int> before_pixels = pixels();
+    const std::vector<int> before_cells = cells();
+    for (int i = 0; i < 40; ++i)
+        list_line_keys[i] = 'A' + i;
+
+    EXPECT_EQ(push_panel(3), 3);
+    EXPECT_EQ(current_panel, 3);
+    EXPECT_EQ(origin_x, 160);
+    EXPECT_EQ(origin_y, 80);
+    EXPECT_EQ(zone_at_cell(20, 5), -1);
+    EXPECT_EQ(zone_at_cell(59, 20), -1);
+    EXPECT_EQ(list_line_keys[0], -1) << "a push clears the list-row keys";
+    EXPECT_NE(pixels(), before_pixels);
+
+    EXPECT_EQ(pop_panel(3), 0);
+    EXPECT_EQ(pixels(), before_pixels);
+    EXPECT_EQ(current_panel, -1);
+    EXPECT_EQ(origin_x, 17);
+    EXPECT_EQ(origin_y, 23);
+    // The chart's zones registered by the push lie outside panel 3 and
+    // stay; every cell of the panel is back.
+    for (int r = 5; r < 21; ++r)
+        for (int c = 20; c < 60; ++c)
+            ASSERT_EQ(hit_map[r][c], before_cells[size_t(r * 80 + c)]) << c << "," << r;
+}
+
+TEST_F(ScreenPanels, NestedPushesPopInReverse)
+{
+    current_page = -1;   // no page: the pushes register nothing
+    const std::vector<int> before_pixels = pixels();
+    const std::vector<int> before_cells = cells();
+    ASSERT_EQ(push_panel(1), 1);
+    fill_panel_background(220);
+    ASSERT_EQ(push_panel(3), 3);
+    ASSERT_EQ(push_panel(4), 4);
+    EXPECT_EQ(current_panel, 4);
+    pop_panel(4);
+    EXPECT_EQ(current_panel, 3);
+    EXPECT_EQ(origin_x, panels[3].x);
+    pop_panel(3);
+    EXPECT_EQ(current_panel, 1);
+    EXPECT_EQ(origin_y, panels[1].y);
+    pop_panel(1);
+    EXPECT_EQ(current_panel, -1);
+    EXPECT_EQ(origin_x, 17);
+    EXPECT_EQ(pixels(), before_pixels);
+    EXPECT_EQ(cells(), before_cells);
+}
+
+TEST_F(ScreenPanels, RefusedPanelNumbersChangeNothing)
+{
+    const std::vector<int> before_pixels = pixels();
+    const std::vector<int> before_cells = cells();
+    EXPECT_EQ(open_panel(3), 0);
+    EXPECT_EQ(open_panel(4), 0);
+    EXPECT_EQ(push_panel(5), -1);
+    EXPECT_EQ(push_panel(-1), -1);
+    EXPECT_EQ(pop_panel(5), 0);
+    EXPECT_EQ(pixels(), before_pixels);
+    EXPECT_EQ(cells(), before_cells);
+    EXPECT_EQ(current_panel, -1);
+    EXPECT_EQ(origin_x, 17);
+
+    // A panel whose save-under bitmap is missing is refused as well.
+    destroy_bitmap(panel_bitmaps[3]);
+    panel_bitmaps[3] = nullptr;
+    EXPECT_EQ(push_panel(3), -1);
+    EXPECT_EQ(pop_panel(3), 0);
+    EXPECT_EQ(pixels(), before_pixels);
+}
+
+TEST_F(ScreenPanels, OpenPanelDrawsFrameAndClearsItsCells)
+{
+    current_page = 2;
+    list_line_keys[5] = 'F';
+    EXPECT_EQ(open_panel(2), 0);
+    EXPECT_EQ(current_panel, 2);
+    EXPECT_EQ(origin_x, 80);
+    EXPECT_EQ(origin_y, 128);
+    EXPECT_EQ(zone_at_cell(10, 8), -1);
+    EXPECT_EQ(zone_at_cell(67, 23), -1);
+    EXPECT_EQ(zone_at_cell(9, 8), (8 * 80 + 9) % 89);
+    EXPECT_EQ(list_line_keys[5], -1);
+    // The frame's fall-back: the raised face (fill 8, light top edge).
+    EXPECT_EQ(getpixel(target, 80, 128), colour_table[15]);
+    EXPECT_EQ(getpixel(target, 100, 150), colour_table[8]);
+    EXPECT_EQ(getpixel(target, 80 + 58 * 8 - 1, 150), colour_table[7]);
+    // Page 2's zones were registered again (outside panel 2).
+    EXPECT_EQ(zone_at_cell(23, 28), 33);
+    EXPECT_EQ(zones[33].key, 318);
+}
+
+TEST_F(ScreenPanels, BackgroundRampWithoutPanel)
+{
+    clear_to_color(target, colour_table[MASK_SLOT]);
+    fill_panel_background(190);
+    const int x0 = 40, y0 = 4 * 16, w = 320, h = 22 * 16;
+    EXPECT_NE(getpixel(target, x0, y0), colour_table[MASK_SLOT]);
+    EXPECT_NE(getpixel(target, x0 + w - 1, y0 + h - 1), colour_table[MASK_SLOT]);
+    EXPECT_EQ(getpixel(target, x0 - 1, y0), colour_table[MASK_SLOT]);
+    EXPECT_EQ(getpixel(target, x0 + w, y0), colour_table[MASK_SLOT]);
+    EXPECT_EQ(getpixel(target, x0, y0 - 1), colour_table[MASK_SLOT]);
+    EXPECT_EQ(getpixel(target, x0, y0 + h), colour_table[MASK_SLOT]);
+}
+
+TEST_F(ScreenPanels, BackgroundRampBandsOfMessagePanel)
+{
+    ASSERT_EQ(push_panel(3), 3);
+    fill_panel_background(190);
+    const int x0 = panels[3].x + 4, y0 = panels[3].y + 4;
+    // Pattern pixel (0, 0) is 0: the band's upper slot; (1, 1) is 1: its
+    // lower slot.  31 bands in 248 pixels.
+    const struct { int band, upper, lower; } bands[] = {
+        {0, 190, 191}, {10, 200, 201}, {28, 218, 219}, {29, 219, 218}, {30, 218, 217},
+    };
+    for (const auto &b : bands) {
+        EXPECT_EQ(getpixel(target, x0 + 16, y0 + 8 * b.band), colour_table[b.upper]) << b.band;
+        EXPECT_EQ(getpixel(target, x0 + 17, y0 + 8 * b.band + 1), colour_table[b.lower])
+            << b.band;
+        EXPECT_EQ(getpixel(target, x0 + 16 + 7, y0 + 8 * b.band + 7), colour_table[b.lower]);
+    }
+    // Right of the last whole tile (312 of 312 pixels) and below the last
+    // band (248 of 248) nothing is left: the panel is an exact fit.
+    pop_panel(3);
+}
+
+}  // namespace
