@@ -6,10 +6,15 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "chart/appulse_search.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_plot.h"
+#include "planets/appulses.h"
+#include "planets/planet_database.h"
+#include "planets/planet_positions.h"
+#include "planets/planet_store.h"
 #include "platform/paths.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
@@ -73,5 +78,63 @@ void BM_PlotZoomedChart(benchmark::State &state)
         draw_chart_stars();
 }
 BENCHMARK(BM_PlotZoomedChart)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The whole store of the real database at a date, against the whole
+// Tycho catalogue, at the default distance and at 1 degree.
+bool prepare_appulses()
+{
+    static int state = 0;
+    if (state == 0) {
+        state = -1;
+        if (!prepare_chart())
+            return false;
+        if (load_default_planet_database() != 0)
+            return false;
+        compute_all_planet_positions(2461041.5);
+        state = 1;
+    }
+    return state == 1;
+}
+
+void BM_AppulseSearchFullStore(benchmark::State &state)
+{
+    if (!prepare_appulses()) {
+        state.SkipWithError("cannot load data/tycstar.bin or data/kvldat.bin");
+        return;
+    }
+    const double limit = state.range(0) / 100.0;
+    for (auto _ : state)
+        search_appulses(0, limit, 1);
+    state.counters["objects"] = planet_count;
+    state.counters["stars"] = star_count;
+    state.counters["entries"] = appulse_count;
+}
+BENCHMARK(BM_AppulseSearchFullStore)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The star side alone, every object, no list limit in the way (the list
+// is emptied before each object).
+void BM_AppulseStarSideFullStore(benchmark::State &state)
+{
+    if (!prepare_appulses()) {
+        state.SkipWithError("cannot load data/tycstar.bin or data/kvldat.bin");
+        return;
+    }
+    const double limit = state.range(0) / 100.0;
+    long found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int slot = 0; slot < planet_count; ++slot) {
+            clear_appulses();
+            found += search_star_appulses(slot, planet_positions[slot].ra,
+                                          planet_positions[slot].dec, limit);
+        }
+    }
+    state.counters["star_finds"] = (double)found;
+}
+BENCHMARK(BM_AppulseStarSideFullStore)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
