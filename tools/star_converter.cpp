@@ -14,6 +14,10 @@
 //       icosahedral grid) with the spectral strings of
 //       stars_hip_sp_0v0_4.cat: every HIP star once (its brightest
 //       component), levels 1 up to V 7, 2 up to 8, 3 up to 9, 4 the rest.
+//   star_converter tycho2 CATALOG_DAT OUT_DIR
+//       tycstar.bin and tycstar7.bin from the real Tycho-2 catalogue
+//       (catalog.dat of CDS I/259, for users who have it): the same
+//       levels with the real TYC numbers, V from BT and VT.
 //
 // Spectral class: the first of O B A F G K M N R S C W D in the source's
 // text with the digit after it ('?' when none); without a class letter,
@@ -32,47 +36,9 @@
 
 #include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
+#include "chart/star_sources.h"
 
 namespace {
-
-struct SOURCE_STAR {
-    double ra_hours;
-    double dec_deg;
-    int mag100;
-    char spectral[2];
-    int number;      // HIP number; Tycho numbers are given later
-};
-
-const char SPECTRAL_LETTERS[] = "OBAFGKMNRSCWD";
-
-// Letter from B-V for a star whose text names no class (boundaries of
-// the main-sequence colours).
-char letter_from_colour(double bv)
-{
-    if (!std::isfinite(bv)) return '?';
-    if (bv < -0.30) return 'O';
-    if (bv < -0.02) return 'B';
-    if (bv < 0.30) return 'A';
-    if (bv < 0.58) return 'F';
-    if (bv < 0.81) return 'G';
-    if (bv < 1.40) return 'K';
-    return 'M';
-}
-
-void spectral_class(const std::string &text, double bv, char out[2])
-{
-    for (size_t k = 0; k < text.size(); k++) {
-        if (text[k] != '\0' && std::strchr(SPECTRAL_LETTERS, text[k])) {
-            out[0] = text[k];
-            out[1] = (k + 1 < text.size() && text[k + 1] >= '0' && text[k + 1] <= '9') ? text[k + 1] : '?';
-            return;
-        }
-    }
-    out[0] = letter_from_colour(bv);
-    out[1] = '?';
-}
-
-int mag100_of(double v) { return (int)std::lround(v * 100.0); }
 
 // Splits the stars (sorted by magnitude) into levels by the three limits
 // (magnitude x 100, inclusive), writes both files.
@@ -104,35 +70,9 @@ int write_catalogue_pair(const std::vector<STAR> &sorted, const int limits[3],
     return 0;
 }
 
-STAR to_star(const SOURCE_STAR &s)
-{
-    STAR out;
-    out.number = s.number;
-    out.mag100 = (int16_t)s.mag100;
-    out.spectral[0] = s.spectral[0];
-    out.spectral[1] = s.spectral[1];
-    double ra = std::fmod(s.ra_hours, 24.0);
-    if (ra < 0) ra += 24.0;
-    out.ra = (float)ra;
-    if (out.ra >= 24.0f) out.ra = 0.0f;   // rounded up to 24 by float32
-    out.dec = (float)s.dec_deg;
-    return out;
-}
-
 bool stable_by_magnitude(const STAR &a, const STAR &b) { return a.mag100 < b.mag100; }
 
 // ---- Tycho: kstars-data stars.dat ----
-
-double field(const char *line, size_t len, int from, int width)
-{
-    if ((size_t)(from + width) > len) return NAN;
-    char buf[32];
-    std::memcpy(buf, line + from, width);
-    buf[width] = '\0';
-    char *end;
-    const double v = std::strtod(buf, &end);
-    return end == buf ? NAN : v;
-}
 
 int convert_tycho(const char *stars_dat, const std::string &out_dir)
 {
@@ -143,23 +83,9 @@ int convert_tycho(const char *stars_dat, const std::string &out_dir)
     }
     std::vector<STAR> all;
     char line[512];
+    SOURCE_STAR s;
     while (std::fgets(line, sizeof line, f)) {
-        if (line[0] == '#') continue;
-        const size_t len = std::strlen(line);
-        if (len < 58) continue;
-        const double hh = field(line, len, 0, 2), mm = field(line, len, 2, 2), ss = field(line, len, 4, 5);
-        // The sign stands alone: "-00" degrees keep it.
-        const double sign = line[10] == '-' ? -1.0 : 1.0;
-        const double dd = field(line, len, 11, 2), dm = field(line, len, 13, 2), ds = field(line, len, 15, 4);
-        const double v = field(line, len, 46, 5), bv = field(line, len, 51, 5);
-        if (!std::isfinite(hh + mm + ss + dd + dm + ds + v)) continue;
-        SOURCE_STAR s;
-        s.ra_hours = hh + mm / 60.0 + ss / 3600.0;
-        s.dec_deg = sign * (dd + dm / 60.0 + ds / 3600.0);
-        s.mag100 = mag100_of(v);
-        spectral_class(std::string(line + 56, 2), bv, s.spectral);
-        s.number = 0;
-        all.push_back(to_star(s));
+        if (parse_kstars_star_line(line, &s)) all.push_back(star_of_source(s));
     }
     std::fclose(f);
     std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
@@ -176,6 +102,28 @@ int convert_tycho(const char *stars_dat, const std::string &out_dir)
         }
         s.number = (int32_t)(((uint32_t)(10001 + cell) << 16) | ((uint32_t)tyc2 << 2) | 1u);
     }
+    const int limits[3] = {700, 800, 850};
+    return write_catalogue_pair(all, limits, out_dir + "/tycstar.bin", out_dir + "/tycstar7.bin");
+}
+
+// ---- Tycho from the real Tycho-2 catalogue, where a user has it ----
+
+int convert_tycho2(const char *catalog_dat, const std::string &out_dir)
+{
+    FILE *f = std::fopen(catalog_dat, "r");
+    if (!f) {
+        std::fprintf(stderr, "cannot open %s\n", catalog_dat);
+        return 1;
+    }
+    std::vector<STAR> all;
+    char line[512];
+    SOURCE_STAR s;
+    while (std::fgets(line, sizeof line, f)) {
+        if (parse_tycho2_record(line, &s) && s.v_mag <= 9.5) all.push_back(star_of_source(s));
+    }
+    std::fclose(f);
+    std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
+    if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
     const int limits[3] = {700, 800, 850};
     return write_catalogue_pair(all, limits, out_dir + "/tycstar.bin", out_dir + "/tycstar7.bin");
 }
@@ -285,8 +233,6 @@ std::vector<std::string> read_lines(const std::string &path)
     return lines;
 }
 
-struct HIP_STAR { SOURCE_STAR s; };
-
 // Reads one zone file of 28-byte records; keeps, per HIP number, the
 // brightest component.
 int read_zone_file(const std::string &path, const std::vector<std::string> &spectra,
@@ -330,14 +276,13 @@ int read_zone_file(const std::string &path, const std::vector<std::string> &spec
             if (ra < 0) ra += 24.0;
             s.ra_hours = ra;
             s.dec_deg = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y)) * 180.0 / M_PI;
-            const double mag = 0.001 * (mag_min + (double)mag_index * mag_range / mag_steps);
-            s.mag100 = mag100_of(mag);
-            const double bv = bv_index * (4.0 / 127.0) - 0.5;
+            s.v_mag = 0.001 * (mag_min + (double)mag_index * mag_range / mag_steps);
+            s.b_v = bv_index * (4.0 / 127.0) - 0.5;
             const std::string sp = sp_index >= 0 && (size_t)sp_index < spectra.size() ? spectra[sp_index] : "";
-            spectral_class(sp, bv, s.spectral);
+            spectral_class_of(sp.c_str(), (int)sp.size(), s.b_v, s.spectral);
             s.number = hip;
             auto it = by_hip.find(hip);
-            if (it == by_hip.end() || s.mag100 < it->second.mag100) by_hip[hip] = s;
+            if (it == by_hip.end() || s.v_mag < it->second.v_mag) by_hip[hip] = s;
         }
     }
     return records;
@@ -355,7 +300,7 @@ int convert_hipparcos(const std::string &dir, const std::string &out_dir)
         if (read_zone_file(dir + "/" + name, spectra, by_hip) < 0) return 1;
     }
     std::vector<STAR> all;
-    for (const auto &kv : by_hip) all.push_back(to_star(kv.second));
+    for (const auto &kv : by_hip) all.push_back(star_of_source(kv.second));
     std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
     if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
     std::printf("%zu distinct HIP stars\n", by_hip.size());
@@ -370,11 +315,13 @@ int main(int argc, char **argv)
     if (argc != 4) {
         std::fprintf(stderr,
                      "usage: star_converter tycho STARS_DAT OUT_DIR\n"
-                     "       star_converter hipparcos STELLARIUM_STARS_DIR OUT_DIR\n");
+                     "       star_converter hipparcos STELLARIUM_STARS_DIR OUT_DIR\n"
+                     "       star_converter tycho2 TYCHO2_CATALOG_DAT OUT_DIR\n");
         return 2;
     }
     if (std::strcmp(argv[1], "tycho") == 0) return convert_tycho(argv[2], argv[3]);
     if (std::strcmp(argv[1], "hipparcos") == 0) return convert_hipparcos(argv[2], argv[3]);
+    if (std::strcmp(argv[1], "tycho2") == 0) return convert_tycho2(argv[2], argv[3]);
     std::fprintf(stderr, "unknown catalogue %s\n", argv[1]);
     return 2;
 }
