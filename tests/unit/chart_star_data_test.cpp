@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chart/star_catalogue.h"
+#include "chart/star_records.h"
 #include "chart_star_test_support.h"
 #include "platform/paths.h"
 #include "state/settings.h"
@@ -197,6 +198,32 @@ TEST_F(StarDataTest, HipparcosAgreesWithTheBrightStarCatalogue)
 {
     ASSERT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), 118215);
     check_against_bright_stars("hipstar.bin");
+}
+
+// Sirius in both catalogues: its number texts as the star list shows them.
+TEST_F(StarDataTest, SiriusNumberTexts)
+{
+    char text[STAR_NUMBER_TEXT_SIZE];
+    double mag = 0;
+    catalogue_type = CATALOGUE_TYCHO;
+    ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 120200);
+    // The brightest star of cell 6 h + 24 x 7 (6 h, -20 to -10 deg).
+    const int t = find_star_by_number((10001 + 174) << 16 | 1 << 2 | 1);
+    ASSERT_GE(t, 0);
+    get_star_number_magnitude(t, text, &mag);
+    EXPECT_STREQ(text, "10175-1-1");
+    EXPECT_NEAR(mag, -1.44, 0.005);
+    EXPECT_NEAR(stars[t].ra, 6.7525, 0.0002);
+
+    catalogue_type = CATALOGUE_HIPPARCOS;
+    ASSERT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), 118215);
+    const int h = find_star_by_number(32349);
+    ASSERT_GE(h, 0);
+    get_star_number_magnitude(h, text, &mag);
+    EXPECT_STREQ(text, "32349");
+    EXPECT_LT(mag, -1.3);
+    EXPECT_NEAR(stars[h].dec, -16.716, 0.001);
+    catalogue_type = CATALOGUE_TYCHO;
 }
 
 }  // namespace
