@@ -33,7 +33,7 @@ int select_star(int i)
     set_strings[SS_STAR_SPECTRUM][1] = s.spectral[1];
     set_strings[SS_STAR_SPECTRUM][2] = '\0';
     selected_star = i;
-    return i;
+    return 0;
 }
 
 int format_star_number(int i, char *out)

@@ -20,7 +20,7 @@ extern int selected_star;   // the current star, 0 at start; set by select_star
 // outside the store's capacity (a damaged project file) selects star 0;
 // an i at or past star_count but inside the capacity is kept, so a
 // project's star survives the selection made before the catalogue loads.
-// Returns the index selected.
+// Returns 0.
 int select_star(int i);
 
 // Number text of star i into out (STAR_NUMBER_TEXT_SIZE bytes): with

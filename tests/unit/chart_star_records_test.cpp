@@ -116,10 +116,11 @@ TEST_F(StarRecordsTest, SelectStarFillsTheSettingsAndStaysInTheStore)
     EXPECT_EQ(selected_star, 0);
 
     // A project's index survives when the catalogue is not loaded yet.
-    EXPECT_EQ(select_star(5000), 5000);
+    EXPECT_EQ(select_star(5000), 0);
     EXPECT_EQ(selected_star, 5000);
     // Outside the capacity (a damaged project file): star 0.
     for (int bad : {-1, (int)MAX_STARS, 0x7fffffff}) {
+        selected_star = 3;
         EXPECT_EQ(select_star(bad), 0);
         EXPECT_EQ(selected_star, 0);
         EXPECT_EQ(set_ints[SI_STAR_INDEX], 0);
