@@ -207,7 +207,7 @@ int compute_moon_position(double day_number, double *longitude, double *latitude
  *   1. Geocentric (no parallax for the observer's place); the nutation
  *      in longitude is added, the conversion uses the true obliquity.
  *   2. Against the apparent geocentric place over 1950-2050 with UT as
- *      the theory's time: within about 1 arc minute.
+ *      the theory's time: within 75 arc seconds, the distance within 40 km.
  */
 int compute_moon_ephemeris()
 {

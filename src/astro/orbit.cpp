@@ -33,9 +33,9 @@
  * Notes:
  *   1. An unperturbed Kepler ellipse with Newcomb's mean elements; the
  *      eccentric anomaly by three substitutions (error ~e^4, 1e-7 rad).
- *   2. Accuracy against DE405 over 1900-2100: about 30 arc seconds in
- *      direction and 0.0001 AU in distance (the perturbations by the Moon
- *      and the planets are left out).
+ *   2. Over 1900-2100 within 35 arc seconds in direction and 0.0001 AU in
+ *      distance (the perturbations by the Moon and the planets are left
+ *      out; UT taken as the time).
  */
 int compute_earth_position(double jd, double *x, double *y, double *z, double *r,
                            double *obliquity, double *eccentricity,

@@ -14,9 +14,9 @@ int compute_earth_position(double jd, double *x, double *y, double *z, double *r
 // An object's heliocentric x, y, z and distance r (AU) from its elements:
 // n daily motion (deg/day), a (AU), i, node, omega (radians, J2000),
 // t_perihelion (JD), e; obliquity as compute_earth_position gave it for
-// the same jd.  Returns 0 for an elliptic orbit, -1 when e is not in
-// [0, 1) or an input is not finite (then x = y = z = 0 and r = 0 is never
-// returned as a position: all five outputs are set to 0).
+// the same jd.  Returns 0 for an elliptic orbit; -1 when e is not in
+// [0, 1) or an input is not finite: then x, y, z and r are all 0 (never
+// not a number) and the caller should skip the object.
 int compute_planet_heliocentric(double jd, double *x, double *y, double *z, double *r,
                                 double n, double a, double i, double node,
                                 double omega, double t_perihelion,
@@ -30,8 +30,10 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
                            double *ra_hours_of_date, double *dec_radians_of_date,
                            double *dec_degrees, int equinox);
 
-// One slot of the minor-planet store at jd (see orbit_driver.cpp);
-// returns the right ascension in hours.
+// One slot of the minor-planet store at jd: geocentric place (equinox as
+// geocentric_to_radec), distance, one-object magnitude, phase angle
+// (degrees) and the Moon's mean elongation; returns the right ascension
+// in hours.  No place: all 0, magnitude 99.0.
 double compute_planet_radec_magnitude(int slot, double jd, double *ra_hours_of_date,
                                       double *dec_radians_of_date, double *dec_degrees,
                                       double *delta, double *magnitude,

@@ -42,9 +42,11 @@ double hours_to_radians(double hours)
  * Notes:
  *   1. T is counted in tropical centuries of 36524.22 days, positive
  *      before 2000.
- *   2. Against the IAU 1976 rotation over 1900-2100: better than 1 arc
- *      second below 60 degrees of declination; the method's second-order
- *      error grows as tan^2(dec) toward the poles.
+ *   2. Against the IAU 1976 rotation over 1900-2100: within 1.6 arc
+ *      seconds below 80 degrees of declination (Newcomb's rate m is 1.6" a
+ *      century below the IAU value); nearer the poles the method's
+ *      second-order error, growing as tan^2(dec), reaches tens of arc
+ *      seconds.
  */
 int precess_to_j2000(double jd, double *ra_hours, double *dec_radians, double *ra_radians)
 {

@@ -70,8 +70,8 @@ void julian_day_from_local_time(int year, int month, int day, int zone,
  *      since 0h count at 1.002737908 sidereal per solar.
  *   2. At exactly 0h UT the fraction u is 1.0 and T is counted from the
  *      day before, which gives the same sidereal time.
- *   3. Agrees with IAU 1982 GMST to better than 0.1 s over 1900-2100
- *      (UT1 taken as UT).
+ *   3. Agrees with IAU 1982 GMST within 0.2 s over 1900-2100 (UT1 taken
+ *      as UT).
  */
 void compute_sidereal_time(int year, int month, int day, int zone,
                            int hour, int minute, double second,

@@ -31,8 +31,8 @@ double frac(double x)
  *   distance    Earth-Sun, AU
  * Returned (function value): 0
  * Notes:
- *   Over 1900-2100 about 10 arc seconds in longitude and 1e-5 AU in
- *   distance against DE405.
+ *   Over 1900-2100 within 15 arc seconds in longitude and 1.5e-5 AU in
+ *   distance of the geometric place (UT taken as the time).
  */
 int compute_sun_ecliptic(double day_number, double *longitude, double *distance)
 {

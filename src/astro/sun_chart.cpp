@@ -36,8 +36,8 @@
  *   1. Kepler ellipse with Newcomb's elements (three Newton steps), the
  *      18.6-year nutation term only, no aberration; the declination is
  *      taken from the longitude without the nutation.
- *   2. Against the apparent place over 1900-2100: within about 45 arc
- *      seconds (the 20.5" of aberration is the largest part).
+ *   2. Against the apparent place over 1900-2100: within 50 arc seconds
+ *      (the 20.5" of aberration left out is the largest part).
  */
 int compute_sun_equatorial(double jd, double *ra_hours, double *dec_degrees,
                            double *equation_of_time_hours, double *nutation_longitude,

@@ -405,7 +405,14 @@ int parse_mpcorb_line(const char *line, PLANET *out)
         r = close ? close + 1 : r + std::strlen(r);
         split_designation(r, name);
     } else {
-        split_designation(r, name);
+        // A provisional designation such as "2023 AA1" is the name itself.
+        size_t n = std::strlen(r);
+        while (n > 0 && r[n - 1] == ' ')
+            --n;
+        if (n > PLANET_NAME_SIZE - 1)
+            n = PLANET_NAME_SIZE - 1;
+        std::memcpy(name, r, n);
+        name[n] = '\0';
     }
     if (number == 0) {
         char designation[8];

@@ -208,3 +208,32 @@ TEST(AstroOrbit, GeocentricRadecOfAVector)
     EXPECT_NEAR(ra_date, std::atan2(0.2, 1.0) * RAD_TO_DEG / 15.0, 1e-12);
     EXPECT_GT(ra - ra_date, 0.04);
 }
+
+// Objects from J2000 ecliptic elements against the exact ellipse carried
+// to the mean equator of date by the IAU 1976 precession (1900-2100).
+// The engine carries the elements to the ecliptic of date to first order
+// with Newcomb's rates (p is 2.3" a century below the IAU value) and uses
+// Newcomb's obliquity of date: within 5" in direction, 1e-8 relative in
+// distance; e up to 0.99 included.
+TEST(AstroOrbit, ObjectsAgainstReference)
+{
+    auto rows = read_astro_fixture("objects.txt");
+    ASSERT_GE(rows.size(), 30u);
+    double worst = 0.0;
+    for (const auto &row : rows) {
+        double jd = row[7];
+        EARTH earth = earth_at(jd);
+        POS p = object_at(jd, row[0], row[1], row[3] / RAD_TO_DEG, row[4] / RAD_TO_DEG,
+                          row[5] / RAD_TO_DEG, row[6], row[2], earth.obliquity);
+        ASSERT_EQ(p.status, 0);
+        double rx = row[8], ry = row[9], rz = row[10];
+        double rr = std::sqrt(rx * rx + ry * ry + rz * rz);
+        double cx = p.y * rz - p.z * ry, cy = p.z * rx - p.x * rz, cz = p.x * ry - p.y * rx;
+        double angle = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz),
+                                  p.x * rx + p.y * ry + p.z * rz) * 180.0 / PI * 3600.0;
+        worst = std::fmax(worst, angle);
+        EXPECT_LT(angle, 5.0) << "e " << row[2] << " jd " << jd;
+        EXPECT_NEAR(p.r / rr, 1.0, 1e-8) << "e " << row[2] << " jd " << jd;
+    }
+    std::printf("objects: largest error %.3f arcsec\n", worst);
+}

@@ -1,0 +1,312 @@
+// Places and magnitudes of the store's objects, against PyEphem, and
+// the brightness levels, sky cells and perihelion steps.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "planets_test_util.h"
+
+namespace {
+
+struct REFERENCE_ROW {
+    char kind;
+    int id;
+    PLANET record;
+    double jd, ra, dec;
+};
+
+std::vector<REFERENCE_ROW> read_reference()
+{
+    std::vector<REFERENCE_ROW> rows;
+    std::ifstream in(KORVELIN_FIXTURE_DIR "/planets_reference.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream s(line);
+        REFERENCE_ROW r;
+        std::memset(&r.record, 0, sizeof r.record);
+        s >> r.kind >> r.id;
+        if (r.kind == 'M' || r.kind == 'S') {
+            double m, w, node, inc, e, n, a, tperi = 0;
+            s >> r.record.epoch >> m >> w >> node >> inc >> e >> n >> a;
+            if (r.kind == 'S')
+                s >> tperi;
+            PLANET &p = r.record;
+            p.number = r.kind == 'M' ? r.id : 0;
+            p.mean_anomaly = (float)m;
+            p.arg_perihelion = (float)w;
+            p.asc_node = (float)node;
+            p.inclination = (float)inc;
+            p.eccentricity = (float)e;
+            p.daily_motion = (float)n;
+            p.semi_major_axis = (float)a;
+            p.period = (float)std::pow(a, 1.5);
+            p.h_mag = 10.0f;
+            p.log_r_factor = 1.0f;
+            // Through the loader's own rule for the time of perihelion.
+            p.t_perihelion = r.kind == 'S' ? (float)tperi : (float)derived_perihelion_jd(&p);
+            unsigned char bytes[PLANET_RECORD_SIZE];
+            encode_planet_record(&p, bytes);
+            decode_planet_record(bytes, &p);
+        }
+        s >> r.jd >> r.ra >> r.dec;
+        if (s)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Angle between two places, arc seconds.
+double separation_arcsec(double ra1, double dec1, double ra2, double dec2)
+{
+    const double d2r = M_PI / 180.0;
+    double a1 = ra1 * 15 * d2r, a2 = ra2 * 15 * d2r, d1 = dec1 * d2r, d2 = dec2 * d2r;
+    double x = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
+    double y = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
+    double z = std::sin(d1) - std::sin(d2);
+    double chord = std::sqrt(x * x + y * y + z * z);
+    return 2.0 * std::asin(chord / 2.0) / d2r * 3600.0;
+}
+
+class PlanetPositionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_settings();
+        reset_run_state();
+        clear_planet_store();
+    }
+};
+
+}  // namespace
+
+// The minor planets: the theory has no light time, aberration or Delta T
+// and its Earth is the unperturbed 1900 solar ellipse (about 30" in
+// direction); PyEphem's astrometric place includes light time (10 to 20
+// arc seconds for a main-belt object).  Hence a median below 30" and no
+// object above 90".
+TEST_F(PlanetPositionsTest, MinorPlanetsAgreeWithPyEphem)
+{
+    std::vector<double> seps;
+    for (const REFERENCE_ROW &r : read_reference()) {
+        if (r.kind != 'M')
+            continue;
+        planets[8] = r.record;
+        planet_count = 9;
+        ASSERT_EQ(compute_planet_position(8, r.jd), 0);
+        double sep = separation_arcsec(planet_positions[8].ra, planet_positions[8].dec, r.ra, r.dec);
+        EXPECT_LT(sep, 90.0) << "number " << r.id << " at JD " << r.jd;
+        seps.push_back(sep);
+    }
+    ASSERT_GE(seps.size(), 36u);
+    std::sort(seps.begin(), seps.end());
+    double median = seps[seps.size() / 2];
+    EXPECT_LT(median, 30.0);
+    std::printf("minor planets: %zu places, median %.1f\", largest %.1f\"\n", seps.size(), median,
+                seps.back());
+}
+
+// Mercury to Jupiter from the mean elements of the date (no
+// perturbations): within 5' for the inner planets, 30' for Jupiter, whose
+// mean elements leave out the great inequality with Saturn.
+TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
+{
+    double worst[4] = {0, 0, 0, 0};
+    const double limit[4] = {300, 300, 300, 1800};
+    for (const REFERENCE_ROW &r : read_reference()) {
+        if (r.kind != 'P')
+            continue;
+        update_major_planet_records(r.jd);
+        planet_count = 8;
+        ASSERT_EQ(compute_planet_position(r.id, r.jd), 0);
+        double sep = separation_arcsec(planet_positions[r.id].ra, planet_positions[r.id].dec, r.ra,
+                                       r.dec);
+        EXPECT_LT(sep, limit[r.id]) << MAJOR_PLANET_NAMES[r.id] << " at JD " << r.jd;
+        worst[r.id] = std::max(worst[r.id], sep);
+    }
+    std::printf("largest: Mercury %.0f\" Venus %.0f\" Mars %.0f\" Jupiter %.0f\"\n", worst[0],
+                worst[1], worst[2], worst[3]);
+}
+
+// Saturn to Pluto from the database's stored elements (osculating at the
+// file's epoch, Pluto's from a J2000 mean set): two-body motion drifts
+// from the perturbed orbit, within 10' over five years either side.
+TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
+{
+    double worst[8] = {0};
+    for (const REFERENCE_ROW &r : read_reference()) {
+        if (r.kind != 'S')
+            continue;
+        planets[r.id] = r.record;
+        planet_count = 8;
+        ASSERT_EQ(compute_planet_position(r.id, r.jd), 0);
+        double sep = separation_arcsec(planet_positions[r.id].ra, planet_positions[r.id].dec, r.ra,
+                                       r.dec);
+        EXPECT_LT(sep, 600.0) << MAJOR_PLANET_NAMES[r.id] << " at JD " << r.jd;
+        worst[r.id] = std::max(worst[r.id], sep);
+    }
+    std::printf("largest: Saturn %.0f\" Uranus %.0f\" Neptune %.0f\" Pluto %.0f\"\n", worst[4],
+                worst[5], worst[6], worst[7]);
+}
+
+TEST(PlanetLevels, BothRulesOnATableOfMagnitudes)
+{
+    struct {
+        double magnitude;
+        int all_objects, one_object;
+    } cases[] = {
+        {14.0, 36, 36}, {14.6, 35, 34}, {16.0, 35, 33}, {8.5, 47, 47},  {2.0, 47, 47},
+        {13.9, 36, 36}, {14.5, 35, 35}, {0.0, 47, 47},  {30.0, 35, 33}, {NAN, 35, 33},
+        {INFINITY, 35, 33}, {-INFINITY, 47, 47}, {-1e300, 47, 47}, {1e300, 35, 33},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.magnitude);
+        EXPECT_EQ(all_objects_level(c.magnitude), c.all_objects);
+        EXPECT_EQ(one_object_level(c.magnitude), c.one_object);
+    }
+}
+
+TEST(PlanetLevels, SkyCellsStayInsideTheTable)
+{
+    struct {
+        double ra, dec;
+        int cell;
+    } cases[] = {
+        {23.99, -0.5, 215}, {0.5, 0.5, 216},   {0.0, -90.0, 0},      {23.99, 89.99, 431},
+        {0.0, 90.0, 408},   {24.0, 0.0, 239},  {-0.01, 0.0, 216},    {12.3, 45.0, 12 + 24 * 13},
+        {NAN, 0.0, NO_SKY_CELL}, {1.0, INFINITY, NO_SKY_CELL}, {1e30, -1e30, 23},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ra);
+        EXPECT_EQ(sky_cell_of(c.ra, c.dec), c.cell);
+    }
+}
+
+TEST(PlanetPerihelion, NextPassageIsFoundWithoutLoopingOnAnyMotion)
+{
+    clear_planet_store();
+    PLANET p = test_planet(1, "Ceres", 3.3f);
+    set_planet_perihelion(&p, 2450000.0);
+    p.daily_motion = 0.2f;   // 1800-day period
+    planets[8] = p;
+    double t;
+    find_next_perihelion(8, 2449000.0, &t);
+    EXPECT_EQ(t, 2450000.0);   // already after jd
+    find_next_perihelion(8, 2450000.0, &t);
+    EXPECT_EQ(t, 2450000.0);
+    find_next_perihelion(8, 2450001.0, &t);
+    EXPECT_NEAR(t, 2450000.0 + 360.0 / 0.2f, 1e-6);
+    find_next_perihelion(8, 2450000.0 + 3 * 360.0 / 0.2f + 0.5, &t);
+    EXPECT_NEAR(t, 2450000.0 + 4 * 360.0 / 0.2f, 1e-6);
+    const float motions[] = {0.0f, -0.3f, NAN, 1e-30f};
+    for (float n : motions) {
+        planets[8].daily_motion = n;
+        double period = find_next_perihelion(8, 2460000.0, &t);   // ends at once
+        EXPECT_TRUE(t == 2450000.0 || t >= 2460000.0);
+        EXPECT_EQ(period, p.period);
+    }
+}
+
+TEST_F(PlanetPositionsTest, AllObjectsPassFillsLevelsAndLeavesUnusedSlots)
+{
+    for (int i = 0; i < 8; ++i)
+        make_major_planet_record(i, 2459800.0, &planets[i]);
+    planets[8] = test_planet(1, "Ceres", 3.3f);
+    planets[9] = test_planet(2, "Faint", 30.0f);
+    planets[10] = test_planet(3, "Hyperbola", 10.0f);
+    planets[10].eccentricity = 1.5f;
+    planets[11] = test_planet(4, "NoNumbers", 10.0f);
+    planets[11].semi_major_axis = NAN;
+    planet_count = 12;
+    planet_levels[12] = 99;
+    ASSERT_EQ(compute_all_planet_positions(2459900.5), 0);
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(planet_levels[slot], 10) << slot;
+    EXPECT_GE(planet_levels[8], 35);
+    EXPECT_EQ(planet_levels[9], 35);
+    EXPECT_EQ(planet_levels[12], 0);   // beyond planet_count
+    // No place for an orbit the engine cannot solve: no level, no cell.
+    for (int slot : {10, 11}) {
+        EXPECT_EQ(planet_levels[slot], 0);
+        EXPECT_EQ(planet_positions[slot].zone, NO_SKY_CELL);
+        EXPECT_FALSE(std::isnan(planet_positions[slot].ra));
+    }
+    const PLANET_POS &c = planet_positions[8];
+    EXPECT_EQ(c.zone, sky_cell_of(c.ra, c.dec));
+    EXPECT_GE(c.phase_pct, 90);
+    EXPECT_NEAR(c.ra_next, c.ra, 0.05);   // a day's motion
+    EXPECT_NE(c.ra_next, c.ra);
+    EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
+}
+
+TEST_F(PlanetPositionsTest, TheTwoMagnitudeRulesAndTheOneObjectPass)
+{
+    planets[8] = test_planet(1, "Ceres", 3.3f);
+    planet_count = 9;
+    const double jd = 2459900.5;
+    ASSERT_EQ(compute_all_planet_positions(jd), 0);
+    PLANET_POS all = planet_positions[8];
+    ASSERT_EQ(compute_planet_position(8, jd + 10), 0);
+    PLANET_POS one = planet_positions[8];
+    // Zone, phase and next-day place are those of the all-objects pass.
+    EXPECT_EQ(one.zone, all.zone);
+    EXPECT_EQ(one.phase_pct, all.phase_pct);
+    EXPECT_EQ(one.ra_next, all.ra_next);
+    EXPECT_NE(one.ra, all.ra);
+    // At the same date the brackets agree (k = 1): one rule multiplies by
+    // q, the other divides by sqrt(q).
+    ASSERT_EQ(compute_planet_position(8, jd), 0);
+    // So all / one = q^1.5, with q between phase_pct and phase_pct + 1 %.
+    double q = std::pow(all.magnitude / planet_positions[8].magnitude, 2.0 / 3.0);
+    EXPECT_GE(q, all.phase_pct / 100.0);
+    EXPECT_LT(q, (all.phase_pct + 1) / 100.0);
+    EXPECT_EQ(planet_levels[8], one_object_level(planet_positions[8].magnitude));
+    EXPECT_EQ(compute_planet_position(-1, jd), -1);
+    EXPECT_EQ(compute_planet_position(MAX_PLANET_SLOTS, jd), -1);
+}
+
+TEST_F(PlanetPositionsTest, MotionRoutineKeepsTheNextDayPlace)
+{
+    planets[8] = test_planet(1, "Ceres", 3.3f);
+    planet_count = 9;
+    ASSERT_EQ(compute_planet_motion(8, 2459900.5), 0);
+    PLANET_POS m = planet_positions[8];
+    compute_planet_position(8, 2459901.5);
+    EXPECT_EQ(m.ra_next, planet_positions[8].ra);
+    EXPECT_EQ(m.dec_next, planet_positions[8].dec);
+}
+
+TEST(PlanetMajorRecords, MeanElementsOfTheDayConvertedToJ2000)
+{
+    clear_planet_store();
+    ASSERT_EQ(update_major_planet_records(2451290.5), 0);
+    EXPECT_EQ(day_number, 36270.0);
+    for (int slot = 0; slot < 4; ++slot) {
+        const PLANET &p = planets[slot];
+        EXPECT_EQ(p.epoch, 2451290);
+        EXPECT_STREQ(p.name, MAJOR_PLANET_NAMES[slot]);
+        EXPECT_EQ(p.number, 0);
+        EXPECT_EQ(p.log_r_factor, 1.0f);
+        EXPECT_FLOAT_EQ(p.period, std::pow(p.semi_major_axis, 1.5f));
+        EXPECT_NEAR(p.perihelion_jd, p.epoch - (double)p.mean_anomaly / p.daily_motion, 1e-9);
+        EXPECT_GE(p.mean_anomaly, 0.0f);
+        EXPECT_GE(p.arg_perihelion, 0.0f);
+        EXPECT_LT(p.arg_perihelion, 360.0f);
+    }
+    EXPECT_FLOAT_EQ(planets[0].h_mag, -0.42f);
+    EXPECT_FLOAT_EQ(planets[3].size, 196.74f);
+    // Node of date back to J2000: in April 1999 the equinox stands 0.0097
+    // degrees short of 2000.0, so the J2000 node is larger by that (and
+    // by the small term of the ecliptic's tilt, under 0.001 degrees).
+    double t = (2451290.0 - 2415020.0) / 36525.0;
+    double node_of_date = 47.145944 + 1.1852083 * t + 0.0001739 * t * t;
+    EXPECT_NEAR(planets[0].asc_node - node_of_date, 1.396319 * (2451544.5 - 2451290.0) / 36524.22,
+                1e-3);
+    // Carried to the date by the engine's own reduction and back: unchanged.
+    double i0, n0, w0;
+    ecliptic_elements_to_j2000(2451544.5, 7.0, 48.0, 29.0, &i0, &n0, &w0);
+    EXPECT_NEAR(i0, 7.0, 1e-12);
+    EXPECT_NEAR(n0, 48.0, 1e-12);
+    EXPECT_NEAR(w0, 29.0, 1e-12);
+}

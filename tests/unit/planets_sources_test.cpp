@@ -1,0 +1,196 @@
+// Element sources of the database converter: kstars-data's asteroid
+// table, MPCORB.DAT lines, osculating elements and the major planets.
+#include "planets_test_util.h"
+
+namespace {
+
+// Lines in MPCORB.DAT's fixed columns (as the Minor Planet Center
+// documents them: packed designation 1-7, H 9-13, G 15-19, packed epoch
+// 21-25, M 27-35, peri 38-46, node 49-57, incl 60-68, e 71-79, n 81-91,
+// a 93-103, readable designation 167-194).
+const char *const MPCORB_LINES[] = {
+    "00001    3.34  0.15 K2555 188.70269   73.27343   80.25221   10.58780  0.0794013  0.21424651   2.7660512  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000      (1) Ceres              20241101",
+    "00433   10.38  0.46 K2555 107.08926  178.90296  304.27688   10.82830  0.2228359  0.55986311   1.4580341  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000    (433) Eros               20241101",
+    "A0000    9.72  0.15 K2555 236.26424   84.41006  329.65013   10.15493  0.2010082  0.24659779   2.6320306  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000 (100000) Astronautica       20241101",
+    "K23A01A 18.10  0.15 K2555 312.00000   12.34567   45.67890    3.21000  0.1500000  0.30000000   2.2000000  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000          2023 AA1           20241101",
+};
+
+}  // namespace
+
+TEST(PlanetSources, DesignationsGiveNumberAndName)
+{
+    struct {
+        const char *text;
+        int number;
+        const char *name;
+    } cases[] = {
+        {"     1 Ceres (A801 AA)", 1, "Ceres"},
+        {"  5480 (1989 YK8)", 5480, "1989 YK8"},
+        {"       (2022 OH10)", 0, "2022 OH10"},
+        {"433 Eros", 433, "Eros"},
+        {"   42 A name that is far too long (1999 X)", 42, "A name that is far "},
+        {"", 0, ""},
+        {"(unterminated", 0, "unterminated"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        char name[PLANET_NAME_SIZE];
+        EXPECT_EQ(split_designation(c.text, name), c.number);
+        EXPECT_STREQ(name, c.name);
+    }
+}
+
+TEST(PlanetSources, KstarsRowsMapToRecords)
+{
+    const char json[] =
+        "{\"signature\":{\"source\":\"x\"},\"fields\":[\"full_name\",\"neo\",\"H\",\"G\",\"epoch_mjd\","
+        "\"e\",\"a\",\"q\",\"i\",\"om\",\"w\",\"ma\"],\"data\":["
+        "[\"     1 Ceres (A801 AA)\",\"N\",\"3.33\",\"0.12\",\"59800\",\".0786\",\"2.7666\",\"2.549\","
+        "\"10.5868\",\"80.2664\",\"73.5316\",\"0.1\"],"
+        "[\"       (2022 OH10)\",\"N\",\"10.557\",null,\"59800\",\".24\",\"19.58\",null,\"22.1\","
+        "\"257.5\",\"65.3\",\"348.1\"],"
+        "[\"   9 Gone (X)\",\"N\",\"7\",null,\"59800\",null,\"2.4\",null,\"5\",\"6\",\"7\",\"8\"],"
+        "[\"  10 Open (X)\",\"N\",\"7\",null,\"59800\",\"1.2\",\"2.4\",null,\"5\",\"6\",\"7\",\"8\"]"
+        "],\"count\":4}";
+    PLANET out[4];
+    int skipped = 0;
+    ASSERT_EQ(parse_kstars_asteroids(json, sizeof json - 1, out, 4, &skipped), 2);
+    EXPECT_EQ(skipped, 2);   // a missing element, and e >= 1
+    const PLANET &c = out[0];
+    EXPECT_EQ(c.number, 1);
+    EXPECT_STREQ(c.name, "Ceres");
+    EXPECT_EQ(c.epoch, 2459800);   // the noon before MJD 59800 0h
+    double n = GAUSS_DAILY_MOTION / std::pow(2.7666, 1.5);
+    EXPECT_FLOAT_EQ(c.daily_motion, n);
+    // Its mean anomaly is brought back half a day, to that noon; the time
+    // of perihelion is the 0h instant's.
+    EXPECT_FLOAT_EQ(c.mean_anomaly, 360.0 + 0.1 - 0.5 * n);
+    EXPECT_NEAR(c.perihelion_jd, 2459800.5 - 0.1 / n, 1e-6);
+    EXPECT_NEAR(derived_perihelion_jd(&c), c.perihelion_jd - 360.0 / n, 1e-3);
+    EXPECT_FLOAT_EQ(c.slope_g, 0.12f);
+    EXPECT_FLOAT_EQ(c.period, std::pow(2.7666, 1.5));
+    EXPECT_FLOAT_EQ(c.asc_node, 80.2664f);
+    EXPECT_FLOAT_EQ(c.arg_perihelion, 73.5316f);
+    EXPECT_EQ(out[1].number, 0);
+    EXPECT_STREQ(out[1].name, "2022 OH10");
+    EXPECT_FLOAT_EQ(out[1].slope_g, 0.15f);   // none given
+
+    // Not such a table, or broken off: no records, no overrun.
+    EXPECT_EQ(parse_kstars_asteroids("{}", 2, out, 4, &skipped), -1);
+    for (size_t cut = 0; cut < sizeof json - 1; cut += 7)
+        EXPECT_LE(parse_kstars_asteroids(json, cut, out, 4, &skipped), 2);
+}
+
+TEST(PlanetSources, PackedMpcForms)
+{
+    double jd;
+    ASSERT_EQ(unpack_mpc_epoch("K2555", &jd), 0);
+    EXPECT_EQ(jd, 2460800.5);   // 2025 May 5.0
+    ASSERT_EQ(unpack_mpc_epoch("J9611", &jd), 0);
+    EXPECT_EQ(jd, 2450083.5);   // 1996 Jan 1.0
+    ASSERT_EQ(unpack_mpc_epoch("K24CV", &jd), 0);
+    EXPECT_EQ(jd, 2460675.5);   // 2024 Dec 31.0
+    EXPECT_EQ(unpack_mpc_epoch("K25D5", &jd), -1);
+    EXPECT_EQ(unpack_mpc_epoch("K2", &jd), -1);
+    EXPECT_EQ(unpack_mpc_number("00001"), 1);
+    EXPECT_EQ(unpack_mpc_number("A0000"), 100000);
+    EXPECT_EQ(unpack_mpc_number("a0001"), 360001);
+    EXPECT_EQ(unpack_mpc_number("~0000"), 620000);
+    EXPECT_EQ(unpack_mpc_number("~000z"), 620061);
+    EXPECT_EQ(unpack_mpc_number("K23A01A"), -1);
+}
+
+TEST(PlanetSources, MpcorbLinesToRecords)
+{
+    PLANET p[4];
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(parse_mpcorb_line(MPCORB_LINES[i], &p[i]), 0) << i;
+    EXPECT_EQ(p[0].number, 1);
+    EXPECT_STREQ(p[0].name, "Ceres");
+    EXPECT_EQ(p[0].epoch, 2460800);
+    EXPECT_FLOAT_EQ(p[0].h_mag, 3.34f);
+    EXPECT_FLOAT_EQ(p[0].daily_motion, 0.21424651f);   // the file's own motion
+    EXPECT_FLOAT_EQ(p[0].mean_anomaly, 188.70269 - 0.5 * 0.21424651);
+    EXPECT_NEAR(p[0].perihelion_jd, 2460800.5 - 188.70269 / 0.21424651, 1e-6);
+    EXPECT_FLOAT_EQ(p[0].semi_major_axis, 2.7660512f);
+    EXPECT_FLOAT_EQ(p[0].eccentricity, 0.0794013f);
+    EXPECT_FLOAT_EQ(p[0].inclination, 10.5878f);
+    EXPECT_EQ(p[1].number, 433);
+    EXPECT_STREQ(p[1].name, "Eros");
+    EXPECT_EQ(p[2].number, 100000);
+    EXPECT_STREQ(p[2].name, "Astronautica");
+    EXPECT_EQ(p[3].number, 0);
+    EXPECT_STREQ(p[3].name, "2023 AA1");
+
+    // Header, blank, cut and damaged lines are not orbits.
+    std::string bad_e = MPCORB_LINES[0];
+    bad_e.replace(70, 9, " 1.2000000");
+    std::string bad_m = MPCORB_LINES[0];
+    bad_m.replace(26, 9, "  abc.def");
+    const std::string not_orbits[] = {"", "MINOR PLANET CENTER ORBIT DATABASE (MPCORB)",
+                                      std::string(110, '-'), std::string(MPCORB_LINES[0]).substr(0, 90),
+                                      bad_e, bad_m};
+    for (const std::string &line : not_orbits)
+        EXPECT_EQ(parse_mpcorb_line(line.c_str(), &p[0]), -1) << line;
+}
+
+TEST(PlanetSources, NumberOrderPutsUnnumberedLast)
+{
+    std::vector<PLANET> v = {test_planet(0, "u1", 5), test_planet(30, "c", 5),
+                             test_planet(2, "a", 5),  test_planet(0, "u2", 5),
+                             test_planet(10, "b", 5)};
+    sort_planets_by_number(v.data(), (int)v.size());
+    const char *expect[] = {"a", "b", "c", "u1", "u2"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_STREQ(v[i].name, expect[i]);
+}
+
+TEST(PlanetSources, OsculatingElementsOfACircularOrbit)
+{
+    // A circular orbit in the ecliptic at 4 AU, seen at longitude 90 degrees.
+    const double mu = 0.01720209895 * 0.01720209895;
+    double speed = std::sqrt(mu / 4.0);
+    double r[3] = {0.0, 4.0, 0.0}, v[3] = {-speed * std::cos(0.1), 0.0, speed * std::sin(0.1)};
+    PLANET p;
+    std::memset(&p, 0, sizeof p);
+    ASSERT_EQ(record_from_state(r, v, mu, 2459800.0, &p), 0);
+    EXPECT_NEAR(p.semi_major_axis, 4.0, 1e-5);
+    EXPECT_NEAR(p.eccentricity, 0.0, 1e-6);
+    EXPECT_NEAR(p.inclination, 0.1 * 180 / M_PI, 1e-4);
+    EXPECT_NEAR(p.asc_node, 90.0, 1e-4);   // rising through the ecliptic there
+    EXPECT_NEAR(p.daily_motion, GAUSS_DAILY_MOTION / 8.0, 1e-6);
+    double v_out[3] = {speed * 2.0, 0.0, 0.0};
+    EXPECT_EQ(record_from_state(r, v_out, mu, 2459800.0, &p), -1);   // escapes
+}
+
+TEST(PlanetSources, MajorPlanetRecordsOfTheFile)
+{
+    // The shipped database's first eight records are the major planets
+    // at the file's epoch, each a usable ellipse.
+    reset_settings();
+    reset_run_state();
+    clear_planet_store();
+    set_data_directory(KORVELIN_SOURCE_DIR "/data");
+    set_doubles[SD_MAG_LIMIT] = 14.0;
+    ASSERT_EQ(load_default_planet_database(), 0);
+    set_data_directory(nullptr);
+    EXPECT_EQ(planet_count, 3000);
+    EXPECT_GT(planet_file_count, 7000);
+    for (int slot = 4; slot < 8; ++slot) {
+        const PLANET &p = planets[slot];
+        EXPECT_STREQ(p.name, MAJOR_PLANET_NAMES[slot]);
+        EXPECT_EQ(p.epoch, 2459800);
+        EXPECT_GT(p.eccentricity, 0.0f);
+        EXPECT_LT(p.eccentricity, 0.3f);
+        EXPECT_NEAR(p.perihelion_jd, derived_perihelion_jd(&p), 1e-9);
+    }
+    EXPECT_NEAR(planets[4].semi_major_axis, 9.5, 0.3);
+    EXPECT_NEAR(planets[7].semi_major_axis, 39.5, 0.1);
+    EXPECT_EQ(planets[8].number, 1);
+    EXPECT_STREQ(planets[8].name, "Ceres");
+    for (int slot = 9; slot < planet_count; ++slot) {
+        if (planets[slot].number != 0 && planets[slot - 1].number != 0) {
+            ASSERT_GT(planets[slot].number, planets[slot - 1].number) << slot;
+        }
+    }
+}

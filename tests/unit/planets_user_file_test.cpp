@@ -1,0 +1,235 @@
+// The user minor-planet text file: line reader, reader, merge and writer.
+#include <sys/stat.h>
+
+#include "planets_test_util.h"
+
+namespace {
+
+// A data line in the writer's columns.
+std::string user_line(int number, const char *name, long epoch, double h = 8.5, double m = 120.0,
+                      double a = 2.5)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%6d %-18s %ld %6.2f %10.6f %10.6f %10.6f %10.6f %10.8f %10.7f",
+                  number, name, epoch, h, m, 30.0, 100.0, 5.0, 0.1, a);
+    return buf;
+}
+
+class PlanetUserFileTest : public PlanetFilesTest {
+protected:
+    void SetUp() override
+    {
+        PlanetFilesTest::SetUp();
+        std::vector<PLANET> minor = {test_planet(1, "Ceres", 3.3f), test_planet(4, "Vesta", 3.2f)};
+        write_database("kvldat.bin", with_major_planets(minor));
+        ASSERT_EQ(load_default_planet_database(), 0);
+        ASSERT_EQ(planet_count, 10);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlanetFilesTest, LineReaderResults)
+{
+    std::string long_line(300, 'x');
+    write_bytes("lines.txt", "abc\r\n\n\xe9t\xe9\n" + long_line + "\nlast");
+    FILE *f = std::fopen(path("lines.txt").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(read_text_line(f), 'a');
+    EXPECT_STREQ(line_buffer, "abc");
+    EXPECT_EQ(read_text_line(f), 1);
+    EXPECT_EQ(read_text_line(f), (int)(signed char)'\xe9');
+    EXPECT_EQ(read_text_line(f), 'x');
+    EXPECT_EQ(std::strlen(line_buffer), 255u);   // the rest of a long line is dropped
+    EXPECT_EQ(read_text_line(f), 0);             // no LF: the line is not handed on
+    EXPECT_STREQ(line_buffer, "last");
+    EXPECT_EQ(read_text_line(f), 0);
+    std::fclose(f);
+}
+
+TEST(PlanetUserDates, YyyymmddToWholeJulianDay)
+{
+    EXPECT_EQ(julian_day_from_yyyymmdd(19970909), 2450700);
+    EXPECT_EQ(julian_day_from_yyyymmdd(20000101), 2451544);
+    EXPECT_EQ(julian_day_from_yyyymmdd(20220809), 2459800);
+}
+
+TEST_F(PlanetUserFileTest, WhichLinesAreDataLines)
+{
+    std::string line65 = user_line(0, "Sixty-five", 2450700);
+    line65.resize(65, ' ');
+    std::string line64 = line65.substr(0, 64);
+    line64[7] = 'X';   // a different name, so a take would show
+    std::string comment = ";" + user_line(0, "Commented", 2450700).substr(1);
+    std::string text = line64 + "\n" + comment + "\n\n" + line65 + "\r\n" +
+                       user_line(0, "CrLf", 2450700) + "\r\n" + user_line(0, "NoLineEnd", 2450700);
+    write_bytes("user.txt", text);
+    EXPECT_EQ(load_user_planets("user.txt"), 2);
+    EXPECT_STREQ(planets[10].name, "Sixty-five");
+    EXPECT_STREQ(planets[11].name, "CrLf");
+    EXPECT_EQ(planet_count, 12);
+    EXPECT_STREQ(status_text, "Loaded file: 2 planets in user.txt");
+}
+
+TEST_F(PlanetUserFileTest, EpochAsJulianDayOrDate)
+{
+    write_bytes("user.txt", user_line(0, "ByJD", 2450700) + "\n" +
+                                user_line(0, "ByDate", 19970909) + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 2);
+    const PLANET &jd = planets[10], &date = planets[11];
+    EXPECT_EQ(jd.epoch, 2450700);
+    EXPECT_EQ(date.epoch, 2450700);
+    // The date's mean anomaly is of its 0h: the perihelion is half a day
+    // later than for the same number read as the noon's, and the record
+    // holds the mean anomaly of that noon.
+    EXPECT_NEAR(date.perihelion_jd - jd.perihelion_jd, 0.5, 1e-6);
+    EXPECT_NEAR(jd.mean_anomaly - date.mean_anomaly, 0.5 * date.daily_motion, 1e-4);
+    EXPECT_NEAR(date.perihelion_jd,
+                (double)date.epoch - (double)date.mean_anomaly / date.daily_motion, 1e-4);
+    EXPECT_NEAR(jd.perihelion_jd, 2450700 - 120.0 / jd.daily_motion, 1e-6);
+    EXPECT_FLOAT_EQ(jd.daily_motion, 360.0 / (std::pow(2.5, 1.5) * 365.2422));
+    EXPECT_FLOAT_EQ(jd.period, std::pow(2.5, 1.5));
+    EXPECT_FLOAT_EQ(jd.size, 0.1f);
+    EXPECT_FLOAT_EQ(jd.log_r_factor, 1.0f);
+}
+
+TEST_F(PlanetUserFileTest, ZeroAxisAndShortNumberLists)
+{
+    std::string partial = user_line(0, "Partial", 2450700).substr(0, 50);
+    partial.resize(70, ' ');
+    write_bytes("user.txt", user_line(0, "NoAxis", 2450700, 8.0, 10.0, 0.0) + "\n" + partial +
+                                "\n" + std::string(80, '9') + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 3);
+    EXPECT_EQ(planets[10].period, 0.0f);
+    EXPECT_FLOAT_EQ(planets[10].daily_motion, 1e-05f);
+    EXPECT_STREQ(planets[11].name, "Partial");   // what the line lacks is 0
+    EXPECT_EQ(planets[11].semi_major_axis, 0.0f);
+    // A line of digits only: a number that does not fit, an epoch
+    // beyond any date: read without harm.
+    EXPECT_TRUE(std::isfinite(planets[12].perihelion_jd));
+}
+
+TEST_F(PlanetUserFileTest, MergeByNumberAndName)
+{
+    std::string text = user_line(1, "Ceres", 2450700, 9.99) + "\n" +   // the loaded Ceres
+                       user_line(1, "ceres", 2450700) + "\n" +          // not the same name
+                       user_line(2, "Vesta", 2450700) + "\n" +          // not the same number
+                       user_line(77, "New", 2450700) + "\n" + user_line(77, "New", 2450700) + "\n";
+    write_bytes("user.txt", text);
+    ASSERT_EQ(load_user_planets("user.txt"), 5);
+    EXPECT_EQ(selected_planets[0], 8);
+    EXPECT_FLOAT_EQ(planets[8].h_mag, 3.3f);   // the store's elements stay
+    EXPECT_EQ(planet_positions[8].user_slot, 0);
+    EXPECT_EQ(selected_planets[1], 10);
+    EXPECT_EQ(selected_planets[2], 11);
+    EXPECT_EQ(selected_planets[3], 12);
+    EXPECT_EQ(selected_planets[4], 12);   // the same line again selects that slot
+    EXPECT_EQ(planet_positions[12].user_slot, 4);
+    EXPECT_EQ(planet_count, 13);
+    EXPECT_EQ(set_int_max[SI_PLANET_SLOT], 12);
+    // Reading it again appends nothing.
+    ASSERT_EQ(load_user_planets("user.txt"), 5);
+    EXPECT_EQ(planet_count, 13);
+}
+
+TEST_F(PlanetUserFileTest, SixtyFourEntriesAtMostAndNeverPastTheStore)
+{
+    std::string text;
+    for (int i = 0; i < 65; ++i)
+        text += user_line(1000 + i, "Obj", 2450700) + "\n";
+    write_bytes("user.txt", text);
+    EXPECT_EQ(load_user_planets("user.txt"), 64);
+    EXPECT_EQ(planet_count, 10 + 64);
+    EXPECT_EQ(planets[planet_count - 1].number, 1063);
+    EXPECT_EQ(count_selected_planets(), 64);
+
+    // A store with two free slots takes two new objects.
+    text.clear();
+    for (int i = 0; i < 5; ++i)
+        text += user_line(2000 + i, "Other", 2450700) + "\n";
+    write_bytes("user2.txt", text);
+    planet_count = MAX_PLANET_SLOTS - 2;
+    EXPECT_EQ(load_user_planets("user2.txt"), 2);
+    EXPECT_EQ(planet_count, MAX_PLANET_SLOTS);
+    EXPECT_EQ(count_selected_planets(), 2);
+}
+
+TEST_F(PlanetUserFileTest, ShippedFileIsWhatTheWriterWrites)
+{
+    std::string shipped;
+    {
+        FILE *f = std::fopen(KORVELIN_SOURCE_DIR "/data/userkvl1.txt", "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            shipped.append(buf, n);
+        std::fclose(f);
+    }
+    write_bytes("userkvl1.txt", shipped);
+    write_database("kvldat.bin", with_major_planets({}));
+    ASSERT_EQ(load_default_planet_database(), 0);
+    ASSERT_EQ(load_user_planets("userkvl1.txt"), 9);
+    std::vector<PLANET> read(planets + 8, planets + planet_count);
+    ASSERT_EQ(save_user_planets("userkvl1.txt"), 0);
+    EXPECT_STREQ(status_text, "Saved file: userkvl1.txt");
+    EXPECT_EQ(read_bytes("userkvl1.txt"), shipped);
+    // Read back: the same records.
+    ASSERT_EQ(load_user_planets("userkvl1.txt"), 9);
+    ASSERT_EQ(planet_count - 8, (int)read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        const PLANET &p = planets[8 + i];
+        EXPECT_STREQ(p.name, read[i].name);
+        EXPECT_EQ(p.perihelion_jd, read[i].perihelion_jd);
+        EXPECT_EQ(p.mean_anomaly, read[i].mean_anomaly);
+    }
+}
+
+TEST_F(PlanetUserFileTest, DateEpochsSurviveASaveAndReload)
+{
+    write_bytes("user.txt", user_line(0, "ByDate", 19970909, 8.5, 359.9) + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 1);
+    double before = planets[10].perihelion_jd;
+    ASSERT_EQ(save_user_planets("user.txt"), 0);
+    clear_planet_store();
+    planet_count = 10;
+    ASSERT_EQ(load_user_planets("user.txt"), 1);
+    double period = 360.0 / planets[10].daily_motion;
+    double shift = std::remainder(planets[10].perihelion_jd - before, period);
+    EXPECT_NEAR(shift, 0.0, 1e-3);   // the same place, to the text's six decimals
+}
+
+TEST_F(PlanetUserFileTest, LongNamesAndAnEmptySelection)
+{
+    PLANET p = test_planet(123456, "NineteenCharacters", 9.0f);
+    std::snprintf(p.name, sizeof p.name, "%s", "Nineteen Characters");
+    planets[10] = p;
+    planet_count = 11;
+    select_planet(10);
+    ASSERT_EQ(save_user_planets("out.txt"), 0);
+    std::string text = read_bytes("out.txt");
+    EXPECT_NE(text.find("123456 Nineteen Characters 2459800 "), std::string::npos);
+    ASSERT_EQ(load_user_planets("out.txt"), 1);
+    EXPECT_STREQ(planets[planet_count - 1].name, "Nineteen Character");   // its first 18
+
+    for (int &s : selected_planets)
+        s = -1;
+    ASSERT_EQ(save_user_planets("empty.txt"), 0);
+    std::string empty = read_bytes("empty.txt");
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), '\n'), 9);
+    EXPECT_EQ(empty.rfind("; No.  Planet Name", std::string::npos) + 117, empty.size());
+    EXPECT_EQ(empty.find("; empty.txt "), 0u);
+}
+
+TEST_F(PlanetUserFileTest, FailuresChangeNothing)
+{
+    select_planet(8);
+    EXPECT_EQ(load_user_planets("missing.txt"), 0);
+    EXPECT_EQ(std::string(status_text), "Error reading file: " + path("missing.txt"));
+    EXPECT_EQ(count_selected_planets(), 1);
+    write_bytes("keep.txt", "old contents\n");
+    ASSERT_EQ(mkdir(path("keep.txt.tmp").c_str(), 0700), 0);
+    EXPECT_EQ(save_user_planets("keep.txt"), 3);
+    EXPECT_EQ(std::string(status_text), "Error writing file: " + path("keep.txt"));
+    EXPECT_EQ(read_bytes("keep.txt"), "old contents\n");
+}
