@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -268,8 +267,6 @@ TEST_F(ChartAppulseSearchTest, PairsBeforeStarsInSlotOrder)
 // force without any cell rule finds (checked for every seventh object).
 TEST_F(ChartAppulseSearchTest, RealDataAgreesWithBruteForce)
 {
-    if (!std::ifstream(KORVELIN_SOURCE_DIR "/data/kvldat.bin"))
-        GTEST_SKIP() << "data/kvldat.bin is not in this tree yet";
     set_data_directory(KORVELIN_SOURCE_DIR "/data/");
     ASSERT_GT(load_star_catalogue(CATALOGUE_TYCHO), SMALL_CATALOGUE_LIMIT);
     ASSERT_EQ(star_cells_indexed, 1);
