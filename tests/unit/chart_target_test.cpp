@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart_target.h"
+#include "chart/projection.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_records.h"
 #include "planets/appulses.h"
 #include "planets/ephemeris.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
+#include "screen/text_screen.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -98,4 +103,39 @@ TEST_F(ChartTargetTest, EphemerisEntry)
     EXPECT_EQ(set_chart_target_ephemeris(2), 0);
     EXPECT_EQ(set_chart_target_ephemeris(-3), 0);
     expect_target(22.2, -6.0);
+}
+
+// A star (through the catalogue's centring) and a planet put the chart
+// centre on themselves: at the next zoom set-up they project onto the
+// chart's centre pixel, in either orientation.
+TEST_F(ChartTargetTest, StarAndPlanetTargetsCentreTheChart)
+{
+    reset_settings();
+    set_cell_size(800);
+    set_chart_geometry();
+    clear_star_catalogue();
+    stars[0].ra = 5.5877f;      // a bright star near the belt of Orion
+    stars[0].dec = -5.9099f;
+    stars[0].mag100 = 200;
+    star_count = star_level_counts[0] = 1;
+    build_star_display(0);
+    planet_positions[3].ra = 20.1f;
+    planet_positions[3].dec = 38.7f;
+
+    for (int orientation = 0; orientation < 2; ++orientation) {
+        set_ints[SI_ORIENTATION] = orientation;
+        centre_chart_on_star(0);
+        expect_target((double)stars[0].ra, (double)stars[0].dec);
+        set_chart_zoom(9);
+        EXPECT_EQ(radec_to_chart_pixel(cursor_ra, cursor_dec), 1);
+        EXPECT_EQ(chart_point_x, chart_cx);
+        EXPECT_EQ(chart_point_y, chart_cy);
+
+        set_chart_target_planet(3);
+        set_chart_zoom(9);
+        EXPECT_EQ(radec_to_chart_pixel(planet_positions[3].ra, planet_positions[3].dec), 1);
+        EXPECT_EQ(chart_point_x, chart_cx);
+        EXPECT_EQ(chart_point_y, chart_cy);
+    }
+    clear_star_catalogue();
 }
