@@ -188,28 +188,34 @@ TEST_F(ChartProjectionTest, RotationAndInverseAgree)
 
 // Every pixel of a grid over the chart goes to the sky and comes back to
 // itself within a pixel, at every zoom and in both orientations, for
-// centres at the equator, across 0 h and near both poles.
+// centres at the equator, across 0 h and near both poles, on the
+// smallest and the largest screen.
 TEST_F(ChartProjectionTest, PixelToSkyAndBackWithinAPixel)
 {
     const double centres[][2] = {{12, 0}, {0.02, 10}, {23.9, -35}, {6, 84}, {18, -86}};
     const int zooms[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (int orientation = 0; orientation < 2; ++orientation)
-        for (int zoom : zooms)
-            for (const auto &c : centres) {
-                centre_on(c[0], c[1], zoom, orientation);
-                int worst = 0;
-                for (int y = 4; y < chart_height; y += 23)
-                    for (int x = 3; x < chart_width; x += 29) {
-                        double ra, dec;
-                        chart_pixel_to_radec(x, y, &ra, &dec);
-                        radec_to_chart_pixel(ra / HOURS_TO_RAD, dec / DEG_TO_RAD);
-                        const int dx = std::abs(chart_point_x - x);
-                        const int dy = std::abs(chart_point_y - y);
-                        worst = std::max(worst, std::max(dx, dy));
-                    }
-                EXPECT_LE(worst, 1) << "zoom " << zoom << " orientation " << orientation
-                                    << " centre " << c[0] << " " << c[1];
-            }
+    for (int screen_width : {640, 1280}) {
+        set_cell_size(screen_width);
+        set_chart_geometry();
+        for (int orientation = 0; orientation < 2; ++orientation)
+            for (int zoom : zooms)
+                for (const auto &c : centres) {
+                    centre_on(c[0], c[1], zoom, orientation);
+                    int worst = 0;
+                    for (int y = 4; y < chart_height; y += 23)
+                        for (int x = 3; x < chart_width; x += 29) {
+                            double ra, dec;
+                            chart_pixel_to_radec(x, y, &ra, &dec);
+                            radec_to_chart_pixel(ra / HOURS_TO_RAD, dec / DEG_TO_RAD);
+                            const int dx = std::abs(chart_point_x - x);
+                            const int dy = std::abs(chart_point_y - y);
+                            worst = std::max(worst, std::max(dx, dy));
+                        }
+                    EXPECT_LE(worst, 1) << "zoom " << zoom << " orientation " << orientation
+                                        << " centre " << c[0] << " " << c[1]
+                                        << " screen " << screen_width;
+                }
+    }
 }
 
 // Sky positions that land on the chart come back from their pixel to
