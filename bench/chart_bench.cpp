@@ -1,0 +1,140 @@
+// Benchmarks of the chart: plotting a whole chart of stars, and the
+// appulse search of the whole store against the whole catalogue.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "chart/appulse_search.h"
+#include "chart/chart_target.h"
+#include "chart/projection.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_plot.h"
+#include "planets/appulses.h"
+#include "planets/planet_database.h"
+#include "planets/planet_positions.h"
+#include "planets/planet_store.h"
+#include "platform/paths.h"
+#include "screen/colours.h"
+#include "screen/text_screen.h"
+#include "state/settings.h"
+
+namespace {
+
+// Allegro without a display, the real Tycho catalogue, and the chart of
+// the 1024 x 768 mode (12 x 24 cells: an 888 x 528 chart bitmap) at 32
+// bits per pixel.  Returns false when any of it fails.
+bool prepare_chart()
+{
+    static int state = 0;   // 0 not tried, 1 ready, -1 failed
+    if (state == 0) {
+        state = -1;
+        set_uformat(U_ASCII);
+        if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+            return false;
+        set_color_depth(32);
+        set_cell_size(1024);
+        set_normal_palette();
+        set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+        if (load_star_catalogue(CATALOGUE_TYCHO) <= 0)
+            return false;
+        if (init_chart() != 0)
+            return false;
+        state = 1;
+    }
+    return state == 1;
+}
+
+void BM_PlotWholeSkyChart(benchmark::State &state)
+{
+    if (!prepare_chart()) {
+        state.SkipWithError("cannot load the Tycho catalogue or make the chart");
+        return;
+    }
+    set_chart_target(12.0, 0.0);
+    set_ints[SI_ORIENTATION] = 0;
+    set_chart_zoom(0);
+    clear_to_color(chart_bitmap, 0);
+    for (auto _ : state)
+        draw_chart_stars();
+    state.counters["level1_stars"] = star_level_counts[0];
+}
+BENCHMARK(BM_PlotWholeSkyChart)->Unit(benchmark::kMillisecond);
+
+// For comparison: a zoomed-in chart through the visible cells, all four
+// levels (zoom 8 about the Milky Way in Cygnus).
+void BM_PlotZoomedChart(benchmark::State &state)
+{
+    if (!prepare_chart()) {
+        state.SkipWithError("cannot load the Tycho catalogue or make the chart");
+        return;
+    }
+    set_chart_target(20.5, 40.0);
+    set_ints[SI_ORIENTATION] = 0;
+    set_chart_zoom((int)state.range(0));
+    clear_to_color(chart_bitmap, 0);
+    for (auto _ : state)
+        draw_chart_stars();
+}
+BENCHMARK(BM_PlotZoomedChart)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The whole store of the real database at a date, against the whole
+// Tycho catalogue, at the default distance and at 1 degree.
+bool prepare_appulses()
+{
+    static int state = 0;
+    if (state == 0) {
+        state = -1;
+        if (!prepare_chart())
+            return false;
+        if (load_default_planet_database() != 0)
+            return false;
+        compute_all_planet_positions(2461041.5);
+        state = 1;
+    }
+    return state == 1;
+}
+
+void BM_AppulseSearchFullStore(benchmark::State &state)
+{
+    if (!prepare_appulses()) {
+        state.SkipWithError("cannot load data/tycstar.bin or data/kvldat.bin");
+        return;
+    }
+    const double limit = state.range(0) / 100.0;
+    for (auto _ : state)
+        search_appulses(0, limit, 1);
+    state.counters["objects"] = planet_count;
+    state.counters["stars"] = star_count;
+    state.counters["entries"] = appulse_count;
+}
+BENCHMARK(BM_AppulseSearchFullStore)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The star side alone, every object, no list limit in the way (the list
+// is emptied before each object).
+void BM_AppulseStarSideFullStore(benchmark::State &state)
+{
+    if (!prepare_appulses()) {
+        state.SkipWithError("cannot load data/tycstar.bin or data/kvldat.bin");
+        return;
+    }
+    const double limit = state.range(0) / 100.0;
+    long found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int slot = 0; slot < planet_count; ++slot) {
+            clear_appulses();
+            found += search_star_appulses(slot, planet_positions[slot].ra,
+                                          planet_positions[slot].dec, limit);
+        }
+    }
+    state.counters["star_finds"] = (double)found;
+}
+BENCHMARK(BM_AppulseStarSideFullStore)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Star plotting on the sky chart.
+#include "chart/star_plot.h"
+
+#include <allegro.h>
+
+#include "chart/projection.h"
+#include "chart/star_catalogue.h"
+#include "chart/visible_cells.h"
+#include "state/settings.h"
+
+namespace {
+
+// Whole-sky magnitude rule (mag100 limits).
+const int BIG_DOT_MAG100 = 119;
+const int SMALL_DOT_MAG100 = 329;
+const int PIXEL_MAG100 = 639;
+
+struct PLOT_FRAME {
+    BITMAP *bitmap;
+    int w, h, cx, cy, circle;
+    double k;
+    bool north;
+};
+
+bool inside(const PLOT_FRAME &f, int x, int y)
+{
+    return x > 0 && x < f.w && y > 0 && y < f.h;
+}
+
+void plot_whole_sky(const PLOT_FRAME &f)
+{
+    int n = star_level_counts[0];
+    if (n > star_count)
+        n = star_count;
+    for (int i = 0; i < n; ++i) {
+        const STAR &s = stars[i];
+        int x, y;
+        if (f.north) {
+            x = f.w - chart_trunc(s.ra * chart_pph);
+            y = f.cy - chart_trunc(s.dec * chart_dec_scale);
+        } else {
+            x = chart_trunc(s.ra * chart_pph);
+            y = f.cy + chart_trunc(s.dec * chart_dec_scale);
+        }
+        if (!inside(f, x, y))
+            continue;
+        const int colour = star_displays[i].colour;
+        if (s.mag100 <= BIG_DOT_MAG100)
+            circlefill(f.bitmap, x, y, 2, colour);
+        else if (s.mag100 <= SMALL_DOT_MAG100)
+            circlefill(f.bitmap, x, y, 1, colour);
+        else if (s.mag100 <= PIXEL_MAG100)
+            putpixel(f.bitmap, x, y, colour);
+    }
+}
+
+void plot_projected(const PLOT_FRAME &f, int i)
+{
+    double lat, lon;
+    const int colour = project_star_lonlat(i, &lat, &lon);
+    int x, y;
+    if (f.north) {
+        x = f.cx - chart_trunc(lon * f.k);
+        y = f.cy - chart_trunc(lat * f.k);
+    } else {
+        x = f.cx + chart_trunc(lon * f.k);
+        y = f.cy + chart_trunc(lat * f.k);
+    }
+    if (x < -100)
+        x += f.circle;
+    if (x >= f.circle)
+        x -= f.circle;
+    if (!inside(f, x, y))
+        return;
+    const int dot = star_displays[i].dot_size;
+    if (dot > 3)
+        circlefill(f.bitmap, x, y, dot / 3, colour);
+    else
+        putpixel(f.bitmap, x, y, colour);
+}
+
+// The stars of one level in one cell, from the level's cell tables, kept
+// within the stars loaded whatever the tables say.
+void plot_cell_level(const PLOT_FRAME &f, const int *counts, const int *starts, int cell)
+{
+    long first = starts[cell];
+    long end = first + counts[cell];
+    if (first < 0)
+        first = 0;
+    if (end > star_count)
+        end = star_count;
+    for (long i = first; i < end; ++i)
+        plot_projected(f, (int)i);
+}
+
+}  // namespace
+
+int draw_chart_stars()
+{
+    if (!chart_bitmap)
+        return 0;
+    PLOT_FRAME f;
+    f.bitmap = chart_bitmap;
+    f.w = chart_width;
+    f.h = chart_height;
+    f.cx = chart_cx;
+    f.cy = chart_cy;
+    f.circle = chart_px_per_circle;
+    f.k = chart_px_per_rad;
+    f.north = set_ints[SI_ORIENTATION] == 0;
+
+    if (chart_zoom <= 1) {
+        plot_whole_sky(f);
+        return 0;
+    }
+
+    if (chart_zoom < CELL_PLOT_ZOOM || star_level_counts[1] <= 0) {
+        int n = star_level_counts[0];
+        if (n > star_count)
+            n = star_count;
+        for (int i = 0; i < n; ++i)
+            plot_projected(f, i);
+        return 0;
+    }
+
+    mark_visible_chart_cells();
+    const bool deep = chart_zoom >= DEEP_LEVEL_ZOOM;
+    for (int cell = 0; cell < SKY_CELLS; ++cell) {
+        if (visible_chart_cells[cell] <= 0)
+            continue;
+        plot_cell_level(f, level1_cell_counts, level1_cell_starts, cell);
+        plot_cell_level(f, level2_cell_counts, level2_cell_starts, cell);
+        if (deep && star_level_counts[2] > 0)
+            plot_cell_level(f, level3_cell_counts, level3_cell_starts, cell);
+        if (deep && star_level_counts[3] > 0)
+            plot_cell_level(f, level4_cell_counts, level4_cell_starts, cell);
+    }
+    return 0;
+}

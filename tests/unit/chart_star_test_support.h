@@ -1,0 +1,82 @@
+// Small star catalogues for the star catalogue and star record tests:
+// a scratch data directory, stars, and the files written with the
+// program's own catalogue writer.
+#ifndef KORVELIN_TESTS_CHART_STAR_TEST_SUPPORT_H
+#define KORVELIN_TESTS_CHART_STAR_TEST_SUPPORT_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/catalogue_writer.h"
+#include "chart/star_catalogue.h"
+#include "platform/paths.h"
+
+inline STAR make_star(int32_t number, int mag100, const char *spectral, float ra, float dec)
+{
+    STAR s;
+    s.number = number;
+    s.mag100 = (int16_t)mag100;
+    s.spectral[0] = spectral[0];
+    s.spectral[1] = spectral[0] ? spectral[1] : '\0';
+    s.ra = ra;
+    s.dec = dec;
+    return s;
+}
+
+// A scratch directory that the data paths point at while it lives.
+struct SCRATCH_DATA_DIR {
+    std::string dir;
+    SCRATCH_DATA_DIR()
+    {
+        char name[] = "/tmp/korvelin_stars_XXXXXX";
+        const char *made = mkdtemp(name);
+        dir = made ? made : "/tmp";
+        set_data_directory(dir.c_str());
+    }
+    ~SCRATCH_DATA_DIR()
+    {
+        set_data_directory(nullptr);
+        std::string cmd = "rm -rf '" + dir + "'";
+        if (dir != "/tmp" && std::system(cmd.c_str()) != 0) {}
+    }
+    std::string path(const char *name) const { return dir + "/" + name; }
+    void remove(const char *name) const { std::remove(path(name).c_str()); }
+};
+
+inline std::vector<unsigned char> read_bytes(const std::string &path)
+{
+    std::vector<unsigned char> out;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) out.push_back((unsigned char)c);
+    std::fclose(f);
+    return out;
+}
+
+inline void write_bytes(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+inline void put_i32_at(std::vector<unsigned char> &b, size_t at, int32_t v)
+{
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    for (int k = 0; k < 4; k++) b[at + k] = (unsigned char)(u >> (8 * k));
+}
+
+inline void put_f32_at(std::vector<unsigned char> &b, size_t at, float f)
+{
+    int32_t v;
+    std::memcpy(&v, &f, 4);
+    put_i32_at(b, at, v);
+}
+
+#endif
