@@ -3,8 +3,17 @@
 
 #include <allegro.h>
 
+#include "astro/sidereal.h"
+#include "chart/ccd_table.h"
+#include "chart/projection.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_records.h"
+#include "planets/current_planet.h"
+#include "planets/planet_database.h"
+#include "planets/planet_positions.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "state/settings.h"
 
 HOOK_CALLS hook_calls;
 
@@ -26,20 +35,49 @@ void reset_hook_calls()
 int start_up_set_time_jd(double start_jd)
 {
     start_time_jd = start_jd;
+    time_jd = start_jd;
     return 0;
 }
 
 int start_up_load_project() { return 0; }
-int start_up_star_graphics() { return 0; }
-int start_up_ccd_camera() { return 0; }
+
+int start_up_star_graphics()
+{
+    // The star images for the telescope view come first once they exist;
+    // then the chart, the camera and the Tycho catalogue.
+    init_chart();
+    catalogue_type = 0;
+    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    load_star_catalogue(catalogue_type);
+    return 0;
+}
+
+int start_up_ccd_camera()
+{
+    init_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    return 0;
+}
+
 int start_up_places() { return 0; }
 double start_up_clock_time() { return start_time_jd; }
 int start_up_help_file() { return 0; }
-int start_up_planet_database() { return 0; }
-int start_up_current_selections() { return 0; }
+
+int start_up_planet_database()
+{
+    load_default_planet_database();
+    return 0;
+}
+
+int start_up_current_selections()
+{
+    select_star(selected_star);
+    select_current_planet(current_planet);
+    return 0;
+}
+
 int start_up_planet_positions(double jd)
 {
-    (void)jd;
+    compute_all_planet_positions(jd);
     return 0;
 }
 

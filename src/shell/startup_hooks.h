@@ -6,19 +6,20 @@
 #ifndef KORVELIN_SHELL_STARTUP_HOOKS_H
 #define KORVELIN_SHELL_STARTUP_HOOKS_H
 
-// time_jd := start_jd (astro/sidereal.h: time_jd).  Returns 0.
+// time_jd := start_jd.  Returns 0.
 int start_up_set_time_jd(double start_jd);
 
 // load_project(0): the default project, without a question (shell/project).
 // Returns 0.
 int start_up_load_project();
 
-// init_star_graphics(0): star images, chart and telescope skin, camera,
-// Tycho catalogue (chart/star_images).  Leaves its result in status_text.
-// Returns 0.
+// The star graphics: the chart with its telescope skin, the camera of
+// set_ints[31] and the Tycho catalogue; the star images of the telescope
+// view join them when that view exists.  Leaves the catalogue's result
+// in status_text.  Returns 0.
 int start_up_star_graphics();
 
-// init_ccd_camera(set_ints[31]) (chart/ccd_table.h).  Returns 0.
+// init_ccd_camera(set_ints[31]).  Returns 0.
 int start_up_ccd_camera();
 
 // init_places(), then select_place(current_place) and
@@ -34,15 +35,15 @@ double start_up_clock_time();
 // load_help_file() (screen/help).  Returns 0.
 int start_up_help_file();
 
-// load_default_planet_database(): magnitude limit 14.0, kvldat.bin
-// (planets/store).  Leaves its result in status_text.  Returns 0.
+// load_default_planet_database(): magnitude limit 14.0, kvldat.bin.
+// Leaves its result in status_text.  Returns 0.
 int start_up_planet_database();
 
 // select_star(selected_star) and select_current_planet(current_planet).
 // Returns 0.
 int start_up_current_selections();
 
-// compute_all_planet_positions(jd) (planets/positions).  Returns 0.
+// compute_all_planet_positions(jd).  Returns 0.
 int start_up_planet_positions(double jd);
 
 // --- Main loop --------------------------------------------------------------

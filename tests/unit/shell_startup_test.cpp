@@ -13,6 +13,8 @@
 #include "screen/fonts.h"
 #include "shell/startup.h"
 #include "shell/startup_hooks.h"
+#include "chart/star_catalogue.h"
+#include "planets/planets.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -65,10 +67,15 @@ TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
     EXPECT_STREQ(list_lines[0].text, want);
     EXPECT_EQ(set_ints[21], 1);
     EXPECT_EQ(set_ints[23], 1);
-    EXPECT_EQ(set_ints[1], 8);
-    EXPECT_EQ(set_int_max[1], 1050);
     EXPECT_EQ(set_ints[5], 0);
     EXPECT_DOUBLE_EQ(chart_jd, 2451290.5);  // until the clock step exists
+    // The Tycho catalogue and the database were loaded, the limits filled
+    // from the database, and the first positions computed.
+    EXPECT_EQ(star_count, MAX_STARS);
+    EXPECT_EQ(planet_count, PLANET_BLOCK_SIZE);
+    EXPECT_EQ(set_int_max[1], planet_count - 1);
+    EXPECT_EQ(std::string(status_text).rfind("Done. ", 0), 0u) << status_text;
+    EXPECT_GT(planet_positions[1].ra, 0.0f);
     EXPECT_EQ(current_page, PAGE_CHART);
     EXPECT_EQ(current_font_no, normal_font_no);
     // The chart's buttons are in the hit map: "Cat" on side row 6.
