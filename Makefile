@@ -43,5 +43,12 @@ test: build build-asan
 bench: build
 	$(BUILD)/korvelin_bench
 
+# Rebuilds every file in data/ from its Debian source packages (each tool
+# installs the packages it reads when they are missing).
+data: build
+	$(BUILD)/tools/make_fonts data/devu.dat
+	$(BUILD)/tools/kvldat_convert data/kvldat.bin
+	sh tools/rebuild_star_catalogues.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
