@@ -112,14 +112,15 @@ bool stars_are_finite(const unsigned char *p, int n)
 }
 
 // Every cell's stars must lie inside its level: base <= start and
-// start + count <= base + n, counts not negative.
+// start + count <= base + n, counts not negative.  The start of an empty
+// cell names no star, so any value is taken there.
 bool cell_tables_fit(const unsigned char *p, int base, int n)
 {
     for (int c = 0; c < SKY_CELLS; c++) {
         const long count = read_i32(p + 4 * c);
         const long start = read_i32(p + CELL_TABLE_SIZE + 4 * c);
-        if (count < 0 || start < base || start + count > (long)base + n)
-            return false;
+        if (count < 0) return false;
+        if (count > 0 && (start < base || start + count > (long)base + n)) return false;
     }
     return true;
 }
@@ -173,7 +174,8 @@ int check_layout(long size, bool fallback, CATALOGUE_LAYOUT *out)
 }
 
 // Reads the file whole into file_image; returns its size, -1 when it
-// does not open.
+// does not open, -2 when reading it fails (a directory, an I/O error):
+// what was read then is not the whole file.
 long read_file_image(const char *name)
 {
     char path[DATA_PATH_SIZE];
@@ -181,8 +183,9 @@ long read_file_image(const char *name)
     FILE *f = std::fopen(path, "rb");
     if (!f) return -1;
     const size_t got = std::fread(file_image, 1, sizeof file_image, f);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    return (long)got;
+    return failed ? -2 : (long)got;
 }
 
 }  // namespace
@@ -257,18 +260,18 @@ int load_star_catalogue(int type)
     bool fallback = false;
     const char *opened = files.four_level;
     long size = read_file_image(files.four_level);
-    if (size < 0) {
+    if (size == -1) {
         fallback = true;
         opened = files.fallback;
         size = read_file_image(files.fallback);
     }
-    if (size < 0) {
+    if (size == -1) {
         set_error_message(ERROR_READING, files.fallback);
         return -1;
     }
 
     CATALOGUE_LAYOUT layout;
-    if (check_layout(size, fallback, &layout) != LAYOUT_OK) {
+    if (size < 0 || check_layout(size, fallback, &layout) != LAYOUT_OK) {
         set_error_message(ERROR_READING, opened);
         return -2;
     }

@@ -103,8 +103,9 @@ int star_sky_cell(double ra_hours, double dec_deg);
 // store changes: a file that opens neither way ("Error reading file:
 // tycstar7.bin") or is damaged ("Error reading file: tycstar.bin": too
 // many stars, a negative count, a star list cut short, a star position
-// that is not a number, a cell table pointing outside its level's stars)
-// leaves store, counts and tables as they were.  A file ending inside a
+// that is not a number, a non-empty cell pointing outside its level's
+// stars, a file that opens but cannot be read) leaves store, counts and
+// tables as they were.  A file ending inside a
 // level's index or inside a later level keeps the levels read whole.
 // Returns star_count, or -1 (no file) / -2 (damaged file).  A type
 // outside 0..2 counts as 0.

@@ -2,6 +2,9 @@
 // sound, empty, single-level, cut-short and hostile files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -31,6 +34,7 @@ constexpr size_t L2_STARTS = L2_COUNTS + CELL_TABLE_SIZE;
 constexpr size_t N3_AT = L2_COUNTS + TABLES;
 constexpr size_t L3_STARS = N3_AT + 4;
 constexpr size_t L3_COUNTS = L3_STARS + 16 * N3;
+constexpr size_t L3_STARTS_OF(int cell) { return L3_COUNTS + CELL_TABLE_SIZE + 4 * cell; }
 constexpr size_t N4_AT = L3_COUNTS + TABLES;
 constexpr size_t FILE_END = N4_AT + 4 + 16 * N4 + TABLES;
 
@@ -340,13 +344,13 @@ TEST_F(StarCatalogueTest, HostileFilesLeaveTheStoreAsItWas)
         {"level-1 cell running past level 1",
          [](std::vector<unsigned char> &b) { put_i32_at(b, L1_STARTS + 4 * 0, 2); }},
         {"level-1 cell start far outside",
-         [](std::vector<unsigned char> &b) { put_i32_at(b, L1_STARTS + 4 * 100, 1 << 30); }},
+         [](std::vector<unsigned char> &b) { put_i32_at(b, L1_STARTS + 4 * 431, 1 << 30); }},
         {"huge level-1 count with start 0",
          [](std::vector<unsigned char> &b) { put_i32_at(b, L1_COUNTS + 4 * 5, 0x7fffffff); }},
         {"negative cell count", [](std::vector<unsigned char> &b) { put_i32_at(b, L2_COUNTS + 4 * 228, -1); }},
         {"level-2 cell pointing into level 1",
          [](std::vector<unsigned char> &b) { put_i32_at(b, L2_STARTS + 4 * 228, 0); }},
-        {"negative cell start", [](std::vector<unsigned char> &b) { put_i32_at(b, L2_STARTS + 4 * 7, -3); }},
+        {"negative cell start", [](std::vector<unsigned char> &b) { put_i32_at(b, L2_STARTS + 4 * 228, -3); }},
         {"level-1 stars cut short", [](std::vector<unsigned char> &b) { b.resize(L1_STARS + 16 * 2 + 5); }},
         {"count without its stars", [](std::vector<unsigned char> &b) { b.resize(3); b.push_back(0); put_i32_at(b, 0, 5); }},
         {"position not a number", [](std::vector<unsigned char> &b) { put_f32_at(b, L1_STARS + 16 + 12, NAN); }},
@@ -370,6 +374,40 @@ TEST_F(StarCatalogueTest, HostileFilesLeaveTheStoreAsItWas)
         EXPECT_STREQ(status_text, "Error reading file: tycstar.bin");
         EXPECT_TRUE(STORE_SNAPSHOT::take().same_as(before));
     }
+}
+
+// The start of an empty cell names no star: whatever a file holds there,
+// the catalogue loads, and the cells with stars still find them.
+TEST_F(StarCatalogueTest, EmptyCellStartsAreNotChecked)
+{
+    ASSERT_EQ(write_small(data.path("tycstar.bin")), 7);
+    std::vector<unsigned char> bytes = read_bytes(data.path("tycstar.bin"));
+    put_i32_at(bytes, L1_STARTS + 4 * 100, 1 << 30);   // level 1, cell 100: empty
+    put_i32_at(bytes, L2_STARTS + 4 * 7, -3);          // level 2, cell 7: empty
+    put_i32_at(bytes, L2_STARTS + 4 * 8, 0);           // a start inside level 1
+    put_i32_at(bytes, L3_STARTS_OF(0), 0x7fffffff);
+    write_bytes(data.path("tycstar.bin"), bytes);
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 7);
+    EXPECT_EQ(star_cells_indexed, 1);
+    EXPECT_EQ(level2_cell_counts[228], 2);
+    EXPECT_EQ(level2_cell_starts[228], 3);
+    EXPECT_EQ(level3_cell_starts[318], 5);
+    EXPECT_EQ(level2_cell_counts[7], 0);
+    EXPECT_STREQ(status_text, "Done. 15 Found 7 stars in  TYC Star Catalog");
+}
+
+// A name that opens but cannot be read (here a directory) is an
+// unreadable file: the store stays, the error names it.
+TEST_F(StarCatalogueTest, UnreadableFileKeepsTheStore)
+{
+    ASSERT_EQ(write_small(data.path("hipstar.bin")), 7);
+    ASSERT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), 7);
+    const STORE_SNAPSHOT before = STORE_SNAPSHOT::take();
+    ASSERT_EQ(mkdir(data.path("tycstar.bin").c_str(), 0700), 0);
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
+    EXPECT_STREQ(status_text, "Error reading file: tycstar.bin");
+    EXPECT_TRUE(STORE_SNAPSHOT::take().same_as(before));
+    rmdir(data.path("tycstar.bin").c_str());
 }
 
 // A file that ends early keeps the levels read whole: no level is half
