@@ -222,8 +222,8 @@ int lonlat_to_radec(double lat, double lon, double *ra_rad, double *dec_rad)
                             -cos_lat * std::sin(lon)) + proj_ra0_rad;
     // A few turns at most for any centre the chart can have; a centre far
     // outside 0..24 h is brought in by the remainder instead, so the loop
-    // ends for every finite value.
-    if (std::isfinite(ra) && std::fabs(ra) > 8.0 * TWO_PI)
+    // ends for every value (an infinity becomes not a number).
+    if (!std::isfinite(ra) || std::fabs(ra) > 8.0 * TWO_PI)
         ra = std::fmod(ra, TWO_PI);
     while (ra < 0.0)
         ra += TWO_PI;

@@ -7,6 +7,7 @@
 #include "astro/units.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
+#include "chart/visible_cells.h"
 #include "screen/text_screen.h"
 #include "state/settings.h"
 
@@ -272,4 +273,18 @@ TEST_F(ChartProjectionTest, NotANumberNeverBecomesAPixel)
     EXPECT_EQ(chart_trunc(std::nan("")), (int)CHART_FAR_PIXEL);
     EXPECT_EQ(chart_trunc(-1e30), -(int)CHART_FAR_PIXEL);
     EXPECT_EQ(chart_trunc(-2.7), -2);
+}
+
+// A centre that is not finite ends every conversion instead of turning
+// the right ascension round for ever.
+TEST_F(ChartProjectionTest, InfiniteCentreEndsTheInverse)
+{
+    for (double bad : {HUGE_VAL, -HUGE_VAL}) {
+        centre_on(bad, 10.0, 6, 0);
+        double ra = 0.0, dec = 0.0;
+        chart_pixel_to_radec(chart_cx + 7, chart_cy - 3, &ra, &dec);
+        EXPECT_FALSE(std::isfinite(ra) && (ra < 0.0 || ra > 2.0 * PI_VALUE));
+        EXPECT_EQ(lonlat_to_radec(0.1, 0.2, &ra, &dec), 0);
+        EXPECT_EQ(mark_visible_chart_cells() >= 0, true);
+    }
 }
