@@ -288,3 +288,37 @@ TEST_F(ChartProjectionTest, InfiniteCentreEndsTheInverse)
         EXPECT_EQ(mark_visible_chart_cells() >= 0, true);
     }
 }
+
+// Pixels truncate toward zero, not down: a position 3.7 pixels south of
+// the centre lands 3 pixels below it, and one 10.7 pixels south of the
+// equator at zoom 0 lands 10 below the centre line; the chart's own edge
+// rows and columns count as outside.
+TEST_F(ChartProjectionTest, PixelsTruncateTowardZeroAndEdgesAreOutside)
+{
+    // Zoom 0, north up: x = W - trunc(ra * pph), y = cy - trunc(dec * scale).
+    EXPECT_EQ(radec_to_chart_pixel(100.9 / chart_pph, -10.7 / chart_dec_scale), 1);
+    EXPECT_EQ(chart_point_x, chart_width - 100);
+    EXPECT_EQ(chart_point_y, chart_cy + 10);
+    set_ints[SI_ORIENTATION] = 1;
+    EXPECT_EQ(radec_to_chart_pixel(100.9 / chart_pph, -10.7 / chart_dec_scale), 1);
+    EXPECT_EQ(chart_point_x, 100);
+    EXPECT_EQ(chart_point_y, chart_cy - 10);
+    set_ints[SI_ORIENTATION] = 0;
+    EXPECT_EQ(radec_to_chart_pixel(12.0, 90.0), 0);    // row 0
+    EXPECT_EQ(chart_point_y, 0);
+    EXPECT_EQ(radec_to_chart_pixel(12.0, -90.0), 0);   // row H
+    EXPECT_EQ(chart_point_y, chart_height);
+    EXPECT_EQ(radec_to_chart_pixel(12.0, 89.9), 1);
+
+    // Zoom 4 about a centre on the equator: a position due south at
+    // 3.7 pixels' distance (latitude = declination there).
+    for (int orientation = 0; orientation < 2; ++orientation) {
+        centre_on(12.0, 0.0, 4, orientation);
+        const double dec = -3.7 / chart_ppd;
+        EXPECT_EQ(radec_to_chart_pixel(12.0, dec), 1);
+        EXPECT_EQ(chart_point_x, chart_cx);
+        EXPECT_EQ(chart_point_y, orientation == 0 ? chart_cy + 3 : chart_cy - 3);
+        EXPECT_EQ(radec_to_chart_pixel(12.0, -dec), 1);
+        EXPECT_EQ(chart_point_y, orientation == 0 ? chart_cy - 3 : chart_cy + 3);
+    }
+}
