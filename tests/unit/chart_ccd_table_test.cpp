@@ -25,10 +25,31 @@ TEST_F(ChartCcdTableTest, EmbeddedRows)
 {
     struct { int row; const char *camera, *chip; float w, h; int px, py; float uw, uh; } rows[] = {
         {0, "Apogee AP1", "KAF-0400", 6.9f, 4.6f, 768, 512, 9, 9},
+        {1, "Apogee AP2", "KAF-1600", 14, 9.3f, 1536, 1024, 9, 9},
+        {2, "Apogee AP4", "KAF-4200", 18.4f, 18.4f, 2048, 2048, 9, 9},
+        {3, "Apogee AP6", "KAF-1000", 24.6f, 24.6f, 1024, 1024, 24, 24},
+        {4, "Apogee AP7", "SIA502AB", 12.3f, 12.3f, 512, 512, 24, 24},
+        {5, "Apogee AP8", "SIA502AB", 24.6f, 24.6f, 1024, 1024, 24, 24},
+        {6, "Apogee AP9", "KAF-6300", 27.6f, 18.4f, 3072, 2048, 9, 9},
+        {7, "HiSis22", "KAF-0400", 6.9f, 4.6f, 768, 512, 9, 9},
+        {8, "Lynxx 2000", "TC-255", 3.2f, 2.4f, 320, 240, 10, 10},
+        {9, "Pictor 416", "KAF-0400", 6.9f, 4.6f, 768, 512, 9, 9},
         {10, "Pictor 208", "TC-255", 3.3f, 2.4f, 336, 242, 10, 19},
+        {11, "Pictor 216", "TC-255", 3.3f, 2.4f, 336, 242, 10, 10},
+        {12, "Pictor 1616", "KAF-1600", 13.8f, 9.2f, 1536, 1024, 9, 9},
         {13, "Starlight MX7-C", "ICX249AK", 6.47f, 4.83f, 752, 582, 8.6f, 8.3f},
+        {14, "Starlight HX516", "ICX084AL", 4.9f, 3.6f, 660, 490, 7.4f, 7.4f},
+        {15, "Starlight MX516", "ICX055AL", 4.9f, 3.8f, 500, 290, 9.8f, 12.6f},
+        {16, "Starlight MX516C", "ICX055CK", 4.9f, 3.6f, 500, 290, 9.8f, 12.6f},
+        {17, "Starlight MX916", "ICX083AL", 8.7f, 6.7f, 752, 582, 11.6f, 11.2f},
         {18, "Starlight SXF", "ICX027BL-6", 6.4f, 4.3f, 500, 256, 12.4f, 16.6f},
+        {19, "Starlight SXL8", "FT-12", 7.6f, 7.6f, 512, 512, 15, 15},
+        {20, "SBIG ST4", "TC-211", 2.6f, 2.6f, 192, 165, 13.7f, 16},
+        {21, "SBIG ST5", "TC-255", 3.2f, 2.4f, 320, 240, 10, 10},
         {22, "SBIG ST6", "TC-241", 23, 27, 375, 242, 23, 27},
+        {23, "SBIG ST7", "KAF-0400", 6.9f, 4.6f, 768, 512, 9, 9},
+        {24, "SBIG ST8", "KAF-1600", 13.8f, 9.2f, 1536, 1024, 9, 9},
+        {25, "SBIG ST9", "KAF0261E", 10.2f, 10.2f, 512, 512, 20, 20},
         {26, "SBIG ST237", "TC-237", 4.7f, 3.6f, 640, 480, 7.4f, 7.4f},
     };
     for (const auto &r : rows) {
@@ -42,10 +63,7 @@ TEST_F(ChartCcdTableTest, EmbeddedRows)
         EXPECT_EQ(m.pixel_w_um, r.uw);
         EXPECT_EQ(m.pixel_h_um, r.uh);
     }
-    for (int i = 0; i < NUM_CCD_MODELS; ++i) {
-        EXPECT_GT(std::strlen(ccd_models[i].camera), 0u) << i;
-        EXPECT_GT(ccd_models[i].width_mm, 0.0f) << i;
-    }
+    EXPECT_EQ(sizeof rows / sizeof rows[0], (size_t)NUM_CCD_MODELS);
 }
 
 TEST_F(ChartCcdTableTest, FieldOfViewAtTheFocalLength)
