@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "astro/units.h"
 #include "chart/appulse_search.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
@@ -61,6 +62,50 @@ void BM_PlotWholeSkyChart(benchmark::State &state)
     state.counters["level1_stars"] = star_level_counts[0];
 }
 BENCHMARK(BM_PlotWholeSkyChart)->Unit(benchmark::kMillisecond);
+
+// The same whole-sky plot with the chart spread over a full 1024 x 768
+// memory bitmap: the geometry and the whole-sky scales are set for that
+// size by hand (set_chart_zoom always takes the 74 x 22 cell chart), and
+// put back afterwards.
+void BM_PlotWholeSkyFullBitmap(benchmark::State &state)
+{
+    if (!prepare_chart()) {
+        state.SkipWithError("cannot load the Tycho catalogue or make the chart");
+        return;
+    }
+    BITMAP *full = create_bitmap(1024, 768);
+    if (!full) {
+        state.SkipWithError("cannot make a 1024 x 768 bitmap");
+        return;
+    }
+    BITMAP *const saved = chart_bitmap;
+    set_chart_target(12.0, 0.0);
+    set_ints[SI_ORIENTATION] = 0;
+    set_chart_zoom(0);
+    chart_bitmap = full;
+    chart_width = 1024;
+    chart_height = 768;
+    chart_cx = chart_width / 2;
+    chart_cy = chart_height / 2;
+    chart_ppd = chart_dec_scale = chart_height / 180.0;
+    chart_pph = chart_width / 24.0;
+    chart_px_per_circle = (int)(360.0 * chart_ppd);
+    chart_px_per_rad = chart_ppd / DEG_TO_RAD;
+    clear_to_color(chart_bitmap, 0);
+    for (auto _ : state)
+        draw_chart_stars();
+    state.counters["level1_stars"] = star_level_counts[0];
+    int lit = 0;
+    for (int y = 0; y < full->h; ++y)
+        for (int x = 0; x < full->w; ++x)
+            lit += getpixel(full, x, y) != 0;
+    state.counters["lit_pixels"] = lit;
+    chart_bitmap = saved;
+    set_chart_geometry();
+    set_chart_zoom(0);
+    destroy_bitmap(full);
+}
+BENCHMARK(BM_PlotWholeSkyFullBitmap)->Unit(benchmark::kMillisecond);
 
 // For comparison: a zoomed-in chart through the visible cells, all four
 // levels (zoom 8 about the Milky Way in Cygnus).
