@@ -315,3 +315,25 @@ TEST_F(ChartAppulseSearchTest, RealDataAgreesWithBruteForce)
     EXPECT_GT(total, 500);   // the comparison saw real finds
     set_data_directory(nullptr);
 }
+
+// The star cells, the minor planets' zones and the object cell of the
+// star search are one rule for every finite position, borders and
+// out-of-range values included, so that a star and an object at the same
+// place always share a cell.
+TEST_F(ChartAppulseSearchTest, StarCellsAndObjectZonesAgree)
+{
+    const double ras[] = {-3.0, -0.2, 0.0, 0.999999, 1.0, 5.98, 11.9999, 12.0, 23.0, 23.999999, 24.0, 30.0};
+    const double decs[] = {-120.0, -90.0, -89.99, -80.0, -10.0, -0.01, 0.0, 0.01, 9.999, 10.0, 79.99, 80.0, 89.9, 90.0, 95.0};
+    for (double ra : ras)
+        for (double dec : decs) {
+            const int cell = star_sky_cell(ra, dec);
+            EXPECT_EQ(sky_cell_of(ra, dec), cell) << ra << " " << dec;
+            int cells[MAX_SEARCH_CELLS];
+            ASSERT_GE(star_search_cells(ra, dec, 0.0, cells), 1);
+            EXPECT_EQ(cells[0], cell) << ra << " " << dec;
+            // The float32 position a catalogue file holds lands in the cell
+            // the loader computes from it.
+            const STAR s = make_star(ra, dec);
+            EXPECT_EQ(star_sky_cell(s.ra, s.dec), sky_cell_of(s.ra, s.dec)) << ra << " " << dec;
+        }
+}
