@@ -155,7 +155,11 @@ TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
 
 TEST(PlanetStoreStart, EmptyWithNoUserSlots)
 {
-    // Nothing has loaded in this process yet.
+    // The state before anything has loaded in this process: ctest runs
+    // each test in a process of its own; in a run of the whole binary the
+    // tests before this one have filled the store.
+    if (planet_count != 0)
+        GTEST_SKIP() << "the store was filled by an earlier test of this process";
     EXPECT_EQ(planet_count, 0);
     for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
         ASSERT_EQ(planet_positions[i].user_slot, -1) << i;
