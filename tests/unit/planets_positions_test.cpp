@@ -283,6 +283,40 @@ TEST_F(PlanetPositionsTest, TheTwoMagnitudeRulesAndTheOneObjectPass)
     EXPECT_EQ(compute_planet_position(MAX_PLANET_SLOTS, jd), -1);
 }
 
+// Both magnitude rules on the Sun distance r, the Earth distance delta
+// and the phase cosine q formed here from the orbit engine's vectors
+// (the record's k of 2 shows in the one-object rule only).
+TEST_F(PlanetPositionsTest, MagnitudesFromTheDistancesAndThePhase)
+{
+    planets[8] = test_planet(1, "Ceres", 6.25f);
+    planets[8].log_r_factor = 2.0f;
+    planet_count = 9;
+    for (double jd : {2459800.5, 2459900.5, 2460000.5}) {
+        SCOPED_TRACE(jd);
+        double xe, ye, ze, re, obliquity, ecc, elong;
+        compute_earth_position(jd, &xe, &ye, &ze, &re, &obliquity, &ecc, &elong);
+        const PLANET &p = planets[8];
+        double tp;
+        find_next_perihelion(8, jd, &tp);
+        double x, y, z, r;
+        ASSERT_EQ(compute_planet_heliocentric(jd, &x, &y, &z, &r, p.daily_motion, p.semi_major_axis,
+                                              p.inclination / RAD_TO_DEG, p.asc_node / RAD_TO_DEG,
+                                              p.arg_perihelion / RAD_TO_DEG, tp, obliquity,
+                                              p.eccentricity),
+                  0);
+        double delta = std::sqrt((x - xe) * (x - xe) + (y - ye) * (y - ye) + (z - ze) * (z - ze));
+        double q = std::fabs((r * r + delta * delta - re * re) / (2.0 * r * delta));
+        ASSERT_EQ(compute_all_planet_positions(jd), 0);
+        EXPECT_NEAR(planet_positions[8].magnitude, (6.25 + 5.0 * std::log10(r * delta)) * q, 1e-5);
+        EXPECT_NEAR(planet_positions[8].delta, delta, 1e-6);
+        EXPECT_EQ(planet_positions[8].phase_pct, (int)(100.0 * q));
+        ASSERT_EQ(compute_planet_position(8, jd), 0);
+        double one = (6.25 + 2.17147 * (std::log(delta) + 2.0 * std::log(r))) / std::sqrt(q);
+        EXPECT_NEAR(planet_positions[8].magnitude, one, 1e-5);
+        EXPECT_EQ(planet_levels[8], (int)(64.0 - 2.0 * one));
+    }
+}
+
 TEST_F(PlanetPositionsTest, MotionRoutineKeepsTheNextDayPlace)
 {
     planets[8] = test_planet(1, "Ceres", 3.3f);
