@@ -399,6 +399,13 @@ def main():
           ['planet', 'day_number', 'mean_longitude', 'daily_motion', 'perihelion',
            'eccentricity', 'inclination', 'node'],
           major_planet_rows(), '%d %.1f %.10f %.12f %.10f %.12f %.10f %.10f')
+    # The chart Sun before 1900 as well (its own random stream, so the
+    # tables above stay as they were).
+    write('sun_apparent_1800s.txt', 'PyEphem %s apparent geocentric Sun' % ephem.__version__,
+          ['jd_ut', 'ra_h', 'dec_deg', 'distance_au'],
+          apparent_rows(random.Random(1850), ephem.Sun(), 2378496.5, 2415020.0, 40,
+                        [2414000.5, 2400000.5]),
+          '%.6f %.9f %.8f %.9f')
 
 
 if __name__ == '__main__':
