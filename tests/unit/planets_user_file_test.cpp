@@ -52,6 +52,10 @@ TEST(PlanetUserDates, YyyymmddToWholeJulianDay)
     EXPECT_EQ(julian_day_from_yyyymmdd(19970909), 2450700);
     EXPECT_EQ(julian_day_from_yyyymmdd(20000101), 2451544);
     EXPECT_EQ(julian_day_from_yyyymmdd(20220809), 2459800);
+    // Any eight or more digits a file holds: a date of a far year, no
+    // overflow on the way.
+    EXPECT_GT(julian_day_from_yyyymmdd(2147483647), 2451544);
+    EXPECT_GT(julian_day_from_yyyymmdd(999999999), 2451544);
 }
 
 TEST_F(PlanetUserFileTest, WhichLinesAreDataLines)
