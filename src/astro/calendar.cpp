@@ -125,25 +125,29 @@ void build_date_time_text(const CALENDAR_PARTS &parts, bool four_digit_year)
  *   1. Dates up to 1582 October 14 are Julian-calendar dates, so October
  *      5 to 14 (which the Gregorian reform skipped) run on past October 4:
  *      1582-10-14.0 gives the Julian Day of 1582-10-24.0.
- *   2. Exact (integer arithmetic) from 4713 B.C. to about A.D. 50000.
+ *   2. Exact (integer arithmetic) from 4713 B.C. to about A.D. 50000;
+ *      the integers are 64-bit, so no year or month overflows them.
  */
 double julian_day_from_date(int year, int month, double day)
 {
-    int y = year + 4800;
+    // The same truncating integer steps, carried in 64 bits: identical
+    // wherever 32 bits hold them, and defined for any year and month a
+    // file can bring (36525 * y leaves 32 bits beyond A.D. 54000).
+    long long y = (long long)year + 4800;
     if (year < 0) y += 1;
-    int m = month;
+    long long m = month;
     if (month == 1 || month == 2) {
         m = month + 12;
         y = y - 1;
     }
-    int b;
+    long long b;
     if (is_gregorian(year, month, day)) {
-        int a = y / 100;
+        long long a = y / 100;
         b = a / 4 - a;
     } else {
         b = -38;
     }
-    return day + (36525 * y / 100 + b + 306 * (m + 1) / 10) - 32167.5;
+    return day + (double)(36525 * y / 100 + b + 306 * (m + 1) / 10) - 32167.5;
 }
 
 /*

@@ -66,6 +66,93 @@ int compute_earth_position(double jd, double *x, double *y, double *z, double *r
     return 0;
 }
 
+namespace {
+
+// The angles of the first-order reduction of elements from the ecliptic
+// and equinox of J2000 to those of jd: eta (the ecliptic's tilt), Pi (the
+// longitude of its rotation axis) and p (the general precession), radians.
+struct ELEMENT_REDUCTION {
+    double eta, pi_node, p;
+};
+
+ELEMENT_REDUCTION element_reduction(double jd)
+{
+    double t = (jd - 2451544.5) / DAYS_PER_TROPICAL_CENTURY;
+    return {0.013076 * t / RAD_TO_DEG, (5.59258 + 0.241743 * t) / RAD_TO_DEG,
+            1.396319 * t / RAD_TO_DEG};
+}
+
+}  // namespace
+
+/*
+ * reduce_elements_to_date: J2000 elements to the ecliptic and equinox of
+ * jd, to first order.
+ *
+ * Given:
+ *   jd               Julian Day of the equinox wanted
+ *   i, node, omega   inclination, ascending node, argument of perihelion,
+ *                    radians, J2000
+ * Returned:
+ *   i_date, node_date, omega_date  the same of date, radians; an i_date
+ *                    of exactly 0 is taken as 1e-6
+ * Notes: t in tropical centuries of 36524.22 days from JD 2451544.5;
+ *   W = node + Pi, i' = i + eta cos W, w' = w + eta sin W / sin i',
+ *   node' = node + p - eta sin W / tan i'.
+ */
+void reduce_elements_to_date(double jd, double i, double node, double omega, double *i_date,
+                             double *node_date, double *omega_date)
+{
+    ELEMENT_REDUCTION red = element_reduction(jd);
+    double w = node + red.pi_node;
+    double id = i + red.eta * std::cos(w);
+    if (id == 0.0) id = 0.000001;
+    *i_date = id;
+    *omega_date = omega + red.eta * std::sin(w) / std::sin(id);
+    *node_date = node + red.p - red.eta * std::sin(w) / std::tan(id);
+}
+
+/*
+ * reduce_elements_to_j2000: the inverse of reduce_elements_to_date.
+ *
+ * Given:
+ *   jd                             Julian Day of the equinox given
+ *   i_date, node_date, omega_date  elements of date, radians
+ * Returned:
+ *   i, node, omega  J2000 elements (radians, not reduced to one turn)
+ *                   that reduce_elements_to_date carries back to the
+ *                   elements given
+ * Notes: the terms in sin i' and tan i' take the inclination of date
+ *   given (0 counts as 1e-6, as there); W depends on the J2000 node
+ *   sought, so it is solved by fixed-point rounds, each of which shrinks
+ *   the error by about eta / tan i' (eta is 0.013 degrees a century):
+ *   a few rounds for the planets, some twenty for an inclination of 0.1
+ *   degree a century from 2000; at most 60.  Where eta exceeds tan i'
+ *   (inclinations of a few hundredths of a degree, centuries from 2000)
+ *   the node of such an orbit is not defined by the first-order terms
+ *   and the rounds end at the cap.
+ */
+void reduce_elements_to_j2000(double jd, double i_date, double node_date, double omega_date,
+                              double *i, double *node, double *omega)
+{
+    ELEMENT_REDUCTION red = element_reduction(jd);
+    double id = i_date == 0.0 ? 0.000001 : i_date;
+    double s = std::sin(id), tn = std::tan(id);
+    double n0 = node_date - red.p;
+    double i0 = i_date, w0 = omega_date;
+    for (int round = 0; round < 60; ++round) {
+        double w = n0 + red.pi_node;
+        i0 = i_date - red.eta * std::cos(w);
+        w0 = omega_date - red.eta * std::sin(w) / s;
+        double next = node_date - red.p + red.eta * std::sin(w) / tn;
+        bool settled = std::fabs(next - n0) <= 1e-15 * (1.0 + std::fabs(n0));
+        n0 = next;
+        if (settled) break;
+    }
+    *i = i0;
+    *node = n0;
+    *omega = w0;
+}
+
 /*
  * compute_planet_heliocentric: an object's heliocentric position.
  *
@@ -99,15 +186,8 @@ int compute_planet_heliocentric(double jd, double *x, double *y, double *z, doub
                                 double omega, double t_perihelion,
                                 double obliquity, double e)
 {
-    double t = (jd - 2451544.5) / DAYS_PER_TROPICAL_CENTURY;
-    double eta = 0.013076 * t / RAD_TO_DEG;
-    double pi_node = (5.59258 + 0.241743 * t) / RAD_TO_DEG;
-    double p = 1.396319 * t / RAD_TO_DEG;
-    double w = node + pi_node;
-    double i_date = i + eta * std::cos(w);
-    if (i_date == 0.0) i_date = 0.000001;
-    double omega_date = omega + eta * std::sin(w) / std::sin(i_date);
-    double node_date = node + p - eta * std::sin(w) / std::tan(i_date);
+    double i_date, node_date, omega_date;
+    reduce_elements_to_date(jd, i, node, omega, &i_date, &node_date, &omega_date);
 
     double m = (jd - t_perihelion) * n;
     if (m > 360.0) {

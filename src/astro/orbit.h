@@ -11,6 +11,17 @@ int compute_earth_position(double jd, double *x, double *y, double *z, double *r
                            double *obliquity, double *eccentricity,
                            double *moon_elongation);
 
+// J2000 elements (radians) to the ecliptic and equinox of jd, to first
+// order, as compute_planet_heliocentric carries every orbit to its date;
+// an inclination of date of exactly 0 comes out as 1e-6.
+void reduce_elements_to_date(double jd, double i, double node, double omega, double *i_date,
+                             double *node_date, double *omega_date);
+
+// The inverse: elements of the ecliptic and equinox of jd (radians) to the
+// J2000 elements that reduce_elements_to_date carries back to them.
+void reduce_elements_to_j2000(double jd, double i_date, double node_date, double omega_date,
+                              double *i, double *node, double *omega);
+
 // An object's heliocentric x, y, z and distance r (AU) from its elements:
 // n daily motion (deg/day), a (AU), i, node, omega (radians, J2000),
 // t_perihelion (JD), e; obliquity as compute_earth_position gave it for

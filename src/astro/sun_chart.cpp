@@ -38,6 +38,8 @@
  *      taken from the longitude without the nutation.
  *   2. Against the apparent place over 1900-2100: within 50 arc seconds
  *      (the 20.5" of aberration left out is the largest part).
+ *   3. The right ascension is brought into [0, 24) also before 1900,
+ *      where the mean longitude is left whole turns below 0.
  */
 int compute_sun_equatorial(double jd, double *ra_hours, double *dec_degrees,
                            double *equation_of_time_hours, double *nutation_longitude,
@@ -85,6 +87,11 @@ int compute_sun_equatorial(double jd, double *ra_hours, double *dec_degrees,
 
     double ra = l + q;
     if (ra > SUN_CHART_TWO_PI) ra -= SUN_CHART_TWO_PI;
+    // Before 1900 the mean anomaly is negative and is not reduced, so the
+    // mean longitude L, and with it L + q, lies whole turns below 0 (a
+    // right ascension of -944 h in 1858): those turns are taken off.
+    if (ra < 0.0) ra -= SUN_CHART_TWO_PI * std::floor(ra / SUN_CHART_TWO_PI);
+    if (ra >= SUN_CHART_TWO_PI) ra = 0.0;
     *ra_hours = ra * RAD_TO_DEG / 15.0;
     *dec_degrees = dec * RAD_TO_DEG;
     *equation_of_time_hours = q * RAD_TO_DEG / 15.0;

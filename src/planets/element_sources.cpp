@@ -9,20 +9,13 @@
 #include "astro/calendar.h"
 #include "astro/kepler.h"
 #include "astro/major_planets.h"
+#include "astro/texts.h"
 #include "planets/major_planet_records.h"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double DEG = 180.0 / PI;
-
-double wrap_degrees(double a)
-{
-    a = std::fmod(a, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    return a;
-}
 
 // Text to a double: the whole of it (after blanks) must be a number.
 bool read_number(const char *text, double *out)
@@ -196,9 +189,9 @@ int make_planet_record(int number, const char *name, double h, double g, double 
     out->reserved = 0.0f;
     out->size = 0.1f;
     out->h_mag = (float)h;
-    out->mean_anomaly = (float)wrap_degrees(mean_anomaly - (epoch_jd - whole) * n);
-    out->arg_perihelion = (float)wrap_degrees(arg_perihelion);
-    out->asc_node = (float)wrap_degrees(node);
+    out->mean_anomaly = (float)reduce_degrees(mean_anomaly - (epoch_jd - whole) * n);
+    out->arg_perihelion = (float)reduce_degrees(arg_perihelion);
+    out->asc_node = (float)reduce_degrees(node);
     out->inclination = (float)inclination;
     out->eccentricity = (float)e;
     out->daily_motion = (float)n;
@@ -539,7 +532,7 @@ int fit_mean_motion(int epoch, int np, PLANET_STATE_FUNCTION state, PLANET *p)
         }
         double slope = (SAMPLES * str - st * sr) / (SAMPLES * stt - st * st);
         double offset = (sr - slope * st) / SAMPLES;
-        double m = wrap_degrees(p->mean_anomaly + offset);
+        double m = reduce_degrees(p->mean_anomaly + offset);
         p->mean_anomaly = (float)m;
         p->daily_motion = (float)(p->daily_motion + slope);
         p->period = (float)std::pow((double)p->semi_major_axis, 1.5);

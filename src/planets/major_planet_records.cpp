@@ -4,57 +4,24 @@
 #include <cstring>
 
 #include "astro/major_planets.h"
+#include "astro/orbit.h"
+#include "astro/texts.h"
 #include "astro/units.h"
 #include "planets/planet_store.h"
 
 const char *const MAJOR_PLANET_NAMES[MAJOR_PLANET_COUNT] = {
     "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
-namespace {
-
-double wrap_degrees(double a)
-{
-    a = std::fmod(a, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    return a;
-}
-
-}  // namespace
-
 void ecliptic_elements_to_j2000(double jd, double inclination, double node, double arg_peri,
                                 double *inclination_j2000, double *node_j2000,
                                 double *arg_peri_j2000)
 {
-    // The orbit engine reduces J2000 elements to the date to first order:
-    //   i' = i + eta cos W,  w' = w + eta sin W / sin i',
-    //   node' = node + p - eta sin W / tan i',  W = node + Pi,
-    // with t in tropical centuries from JD 2451544.5.  Given the elements
-    // of date (i', node', w') that is solved for J2000 by iterating on W;
-    // eta is a hundredth of a degree a century, so three rounds settle it.
-    double t = (jd - 2451544.5) / DAYS_PER_TROPICAL_CENTURY;
-    double eta = 0.013076 * t / RAD_TO_DEG;
-    double pi_node = (5.59258 + 0.241743 * t) / RAD_TO_DEG;
-    double p = 1.396319 * t / RAD_TO_DEG;
-    double i_date = inclination / RAD_TO_DEG;
-    double node_date = node / RAD_TO_DEG;
-    double w_date = arg_peri / RAD_TO_DEG;
-    double s = std::sin(i_date), tn = std::tan(i_date);
-    if (i_date == 0.0) {
-        s = std::sin(0.000001);
-        tn = std::tan(0.000001);
-    }
-    double node0 = node_date - p;
-    double i0 = i_date, w0 = w_date;
-    for (int round = 0; round < 4; ++round) {
-        double w = node0 + pi_node;
-        i0 = i_date - eta * std::cos(w);
-        w0 = w_date - eta * std::sin(w) / s;
-        node0 = node_date - p + eta * std::sin(w) / tn;
-    }
+    double i0, node0, w0;
+    reduce_elements_to_j2000(jd, inclination / RAD_TO_DEG, node / RAD_TO_DEG,
+                             arg_peri / RAD_TO_DEG, &i0, &node0, &w0);
     *inclination_j2000 = i0 * RAD_TO_DEG;
-    *node_j2000 = wrap_degrees(node0 * RAD_TO_DEG);
-    *arg_peri_j2000 = wrap_degrees(w0 * RAD_TO_DEG);
+    *node_j2000 = reduce_degrees(node0 * RAD_TO_DEG);
+    *arg_peri_j2000 = reduce_degrees(w0 * RAD_TO_DEG);
 }
 
 int make_major_planet_record(int planet, double jd, PLANET *out)

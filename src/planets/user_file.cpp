@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "astro/calendar.h"
+#include "astro/texts.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "state/settings.h"
@@ -26,14 +27,6 @@ const char *const HEADER_LINES[] = {
     ";xxxxx nnnnnnnnnnnnnnnnnn etc.\n",
     "; No.  Planet Name        EPOC     Hmag   MeanAnom   ArgPeri    AscNode     Inc          Ecc      SemiAxis   Comment\n",
 };
-
-double wrap_degrees(double a)
-{
-    a = std::fmod(a, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    return a;
-}
 
 }  // namespace
 
@@ -135,7 +128,7 @@ int parse_user_planet_line(const char *line)
     edit_planet.size = 0.1f;
     edit_planet.name[PLANET_NAME_SIZE - 1] = '\0';
     double stored_n = edit_planet.daily_motion;
-    edit_planet.mean_anomaly = is_date ? (float)wrap_degrees(m - 0.5 * stored_n) : (float)m;
+    edit_planet.mean_anomaly = is_date ? (float)reduce_degrees(m - 0.5 * stored_n) : (float)m;
     // epoch - M / n of the stored values: for a date that is its 0h's
     // perihelion (or one a whole period from it where M passed 0).
     set_planet_perihelion(&edit_planet, stored_n != 0.0 ? derived_perihelion_jd(&edit_planet)

@@ -17,6 +17,12 @@ comes from software independent of ours:
     the apparent geocentric places of the Sun and the Moon of the true
     equinox of date for a moment given in UT.
 
+One table is not a reference but a cross-check: precession_midpoint.txt
+holds the rows of precession.txt carried by the mid-point formulas
+themselves, written again here in Python, so that the test can show that
+what separates our precession from the IAU 1976 matrix near the poles is
+the method's own error, not the code's.
+
 Our routines take the Julian Day (UT) as their theory's time; the
 references are computed for the same moment with TT = UT + Delta T, so
 what a test sees as error includes the effect of Delta T.
@@ -154,6 +160,35 @@ def precession_rows(rng):
         ra0, dec0 = to_radec(mat_t_vec(p, v))
         rows.append((jd, ra, dec, ra0, dec0))
     return rows
+
+
+def midpoint_to_j2000(jd, ra_h, dec_deg):
+    """The mid-point precession to J2000 our orbit engine is built on,
+    written out again from its formulas (Newcomb's annual rates m and n in
+    tropical centuries of 36524.22 days, the position taken half-way
+    through the interval), so that a test can tell the method's own error
+    near the poles from a fault of the C++ code."""
+    rad = 57.29577951
+    t = (2451545.0 - jd) / 36524.22
+    m = t * (1.2807748 - 0.0003881 * t)
+    n = t * (0.5566618 + 0.0001186 * t)
+    dec = dec_deg / rad
+    a1 = m + n * math.sin(ra_h * 15.0 / rad) * math.tan(dec)
+    mid_ra = (ra_h + a1 / 30.0) * 15.0 / rad
+    mid_dec = dec + 0.5 * n * math.cos(mid_ra) / rad
+    ra = ra_h + (m + n * math.sin(mid_ra) * math.tan(mid_dec)) / 15.0
+    dec = dec + n * math.cos(mid_ra) / rad
+    if ra >= 24.0:
+        ra -= 24.0
+    if ra < 0.0:
+        ra += 24.0
+    return ra, dec * rad
+
+
+def midpoint_rows(precession):
+    """The rows of the precession table through midpoint_to_j2000."""
+    return [(jd, ra, dec) + midpoint_to_j2000(jd, ra, dec)
+            for jd, ra, dec, _, _ in precession]
 
 
 def earth_rows(rng):
@@ -334,9 +369,13 @@ def main():
     write('sidereal.txt', 'ERFA eraGmst82, UT1 = UT',
           ['year', 'month', 'day', 'hour', 'minute', 'second', 'west_longitude_deg',
            'lst_hours'], sidereal_rows(rng), '%d %d %d %d %d %.1f %.4f %.9f')
+    precession = precession_rows(rng)
     write('precession.txt', 'ERFA eraPmat76 (IAU 1976)',
           ['jd', 'ra_date_h', 'dec_date_deg', 'ra_j2000_h', 'dec_j2000_deg'],
-          precession_rows(rng), '%.6f %.10f %.10f %.10f %.10f')
+          precession, '%.6f %.10f %.10f %.10f %.10f')
+    write('precession_midpoint.txt', 'the mid-point formulas in Python (midpoint_to_j2000)',
+          ['jd', 'ra_date_h', 'dec_date_deg', 'ra_j2000_h', 'dec_j2000_deg'],
+          midpoint_rows(precession), '%.6f %.10f %.10f %.12f %.12f')
     write('earth.txt', 'ERFA eraEpv00 heliocentric, precessed by eraPmat76; TT = UT + Delta T',
           ['jd_ut', 'x_au', 'y_au', 'z_au'], earth_rows(rng), '%.6f %.10f %.10f %.10f')
     write('sun_theory.txt', 'ERFA eraEpv00, eraPmat76, eraObl80; TT = UT + Delta T',
@@ -360,6 +399,13 @@ def main():
           ['planet', 'day_number', 'mean_longitude', 'daily_motion', 'perihelion',
            'eccentricity', 'inclination', 'node'],
           major_planet_rows(), '%d %.1f %.10f %.12f %.10f %.12f %.10f %.10f')
+    # The chart Sun before 1900 as well (its own random stream, so the
+    # tables above stay as they were).
+    write('sun_apparent_1800s.txt', 'PyEphem %s apparent geocentric Sun' % ephem.__version__,
+          ['jd_ut', 'ra_h', 'dec_deg', 'distance_au'],
+          apparent_rows(random.Random(1850), ephem.Sun(), 2378496.5, 2415020.0, 40,
+                        [2414000.5, 2400000.5]),
+          '%.6f %.9f %.8f %.9f')
 
 
 if __name__ == '__main__':

@@ -128,6 +128,18 @@ TEST(AstroCalendar, DaysBeforeZeroAndNotANumberStayInTables)
     EXPECT_LT(std::strlen(date_time_text), static_cast<size_t>(DATE_TIME_TEXT_SIZE));
 }
 
+// Far years (a user file's date field can hold any number): the same
+// integer steps without overflow.  Year 100000 March 1 is 36524250 days
+// after 0000 March 1 (JD 1721119.5) in the Gregorian count.
+TEST(AstroCalendar, FarYearsDoNotOverflow)
+{
+    EXPECT_EQ(julian_day_from_date(100000, 3, 1.0), 1721119.5 + 36524250.0);
+    EXPECT_EQ(julian_day_from_date(-100000, 3, 1.0),
+              julian_day_from_date(-99996, 3, 1.0) - 4 * 365.25);
+    EXPECT_TRUE(std::isfinite(julian_day_from_date(2147483647, 99, 99.0)));
+    EXPECT_TRUE(std::isfinite(julian_day_from_date(-2147483647, 1, 1.0)));
+}
+
 TEST(AstroCalendar, GregorianOnlyAndDayNumberConverters)
 {
     EXPECT_EQ(julian_day_from_gregorian_date(1, 1, 2000, 12.0), 2451545.0);

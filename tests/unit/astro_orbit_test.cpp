@@ -168,6 +168,60 @@ TEST(AstroOrbit, ZeroInclinationStaysFinite)
     EXPECT_NEAR(p.r, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 1e-12);
 }
 
+// The reduction of elements from J2000 to the date and its inverse are
+// each other's inverse over 1900 to 2100, where the terms are large (the
+// node moves 1.4 degrees a century), down to an inclination of 0.1
+// degree; the position of an orbit follows the reduced elements.
+TEST(AstroOrbit, ElementReductionAndItsInverseRoundTrip)
+{
+    const double elements[][3] = {{0.12, 0.8, 5.1}, {0.0017, 3.0, 1.0}, {1.2, 5.9, 0.3},
+                                  {0.4, 0.0, 2.5}, {3.0, 2.2, 6.2}};
+    for (double jd : {2415020.0, 2433282.5, 2451544.5, 2469807.5, 2488070.0}) {
+        for (const auto &el : elements) {
+            double id, nd, wd, i0, n0, w0;
+            reduce_elements_to_date(jd, el[0], el[1], el[2], &id, &nd, &wd);
+            reduce_elements_to_j2000(jd, id, nd, wd, &i0, &n0, &w0);
+            EXPECT_NEAR(i0, el[0], 1e-14) << jd;
+            EXPECT_NEAR(n0, el[1], 1e-14) << jd;
+            EXPECT_NEAR(w0, el[2], 1e-14) << jd;
+            // The other way round: elements of date to J2000 and back.
+            reduce_elements_to_j2000(jd, el[0], el[1], el[2], &i0, &n0, &w0);
+            reduce_elements_to_date(jd, i0, n0, w0, &id, &nd, &wd);
+            EXPECT_NEAR(id, el[0], 1e-14) << jd;
+            EXPECT_NEAR(nd, el[1], 1e-14) << jd;
+            EXPECT_NEAR(wd, el[2], 1e-14) << jd;
+        }
+    }
+    // Away from 2000 the reduction is not the identity.
+    double id, nd, wd;
+    reduce_elements_to_date(2415020.0, 0.12, 0.8, 5.1, &id, &nd, &wd);
+    // (p, 1.4 degrees back, with the tilt's term, under eta / tan i.)
+    EXPECT_NEAR(nd - 0.8, -1.396319 * (2451544.5 - 2415020.0) / 36524.22 / RAD_TO_DEG,
+                0.013076 / RAD_TO_DEG / std::tan(0.12));
+    // An inclination that reduces to exactly 0 is taken as 1e-6.
+    reduce_elements_to_date(2451544.5, 0.0, 0.8, 5.1, &id, &nd, &wd);
+    EXPECT_EQ(id, 0.000001);
+    EXPECT_TRUE(std::isfinite(nd) && std::isfinite(wd));
+    reduce_elements_to_j2000(2415020.0, 0.0, 0.8, 5.1, &id, &nd, &wd);
+    EXPECT_TRUE(std::isfinite(id) && std::isfinite(nd) && std::isfinite(wd));
+
+    // compute_planet_heliocentric reduces with exactly this: the same orbit
+    // given by its elements of date in a frame where the reduction is
+    // nil (jd 2451544.5) lands on the same point of its ellipse.
+    const double jd = 2415020.0, n = 0.25, a = 2.6, e = 0.2, tp = 2414900.0;
+    double x, y, z, r;
+    ASSERT_EQ(compute_planet_heliocentric(jd, &x, &y, &z, &r, n, a, 0.12, 0.8, 5.1, tp, 0.4, e), 0);
+    reduce_elements_to_date(jd, 0.12, 0.8, 5.1, &id, &nd, &wd);
+    double x2, y2, z2, r2;
+    // At 2451544.5 the mean anomaly of jd is had with tp moved by the gap.
+    ASSERT_EQ(compute_planet_heliocentric(2451544.5, &x2, &y2, &z2, &r2, n, a, id, nd, wd,
+                                          tp + (2451544.5 - jd), 0.4, e), 0);
+    EXPECT_NEAR(x, x2, 1e-12);
+    EXPECT_NEAR(y, y2, 1e-12);
+    EXPECT_NEAR(z, z2, 1e-12);
+    EXPECT_DOUBLE_EQ(r, r2);
+}
+
 // e of 1 or more, or an input not a number, gives no position (status -1)
 // and zeros, never not a number.
 TEST(AstroOrbit, UnboundOrBadElementsAreRefused)

@@ -44,9 +44,11 @@ TEST(AstroPrecession, J2000IsUnchangedAndWrapsAtZeroHours)
 // 1900 to 2100.  The theory's annual rates are Newcomb's: its m is 1.6"
 // a century below the IAU 1976 value, which is most of the error away
 // from the poles (up to 1.6" at a century from 2000), so 2" holds below 80
-// degrees of declination.  Nearer the poles the mid-point method's
+// degrees of declination.  Nearer the poles the mid-point method's own
 // second-order error (growing as tan^2(dec)) takes over: 41" at -89.06
-// degrees in this table; it is bounded at 60" there.
+// degrees in this table; it is bounded at 60" there.  That this is the
+// method and not our code is shown by the next test: the same formulas
+// evaluated independently give the same places to 1e-5".
 TEST(AstroPrecession, ToJ2000AgainstIau1976)
 {
     auto rows = read_astro_fixture("precession.txt");
@@ -68,6 +70,32 @@ TEST(AstroPrecession, ToJ2000AgainstIau1976)
     }
     std::printf("precession to J2000: largest error %.3f\" below 80 deg, %.3f\" above\n", worst,
                 worst_polar);
+}
+
+// The same rows through the mid-point formulas as the reference script
+// evaluates them on its own (midpoint_to_j2000 in Python): our routine
+// agrees to rounding everywhere, the polar rows included, so the 41" of
+// the polar rows above is the method's error, the same in both.
+TEST(AstroPrecession, ToJ2000IsTheMidPointMethodAtEveryDeclination)
+{
+    auto rows = read_astro_fixture("precession_midpoint.txt");
+    auto iau = read_astro_fixture("precession.txt");
+    ASSERT_EQ(rows.size(), iau.size());
+    double worst = 0.0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const auto &r = rows[k];
+        ASSERT_EQ(r[0], iau[k][0]);
+        double ra = r[1], dec = r[2];
+        to_j2000(r[0], &ra, &dec);
+        double sep = separation_arcsec(ra, dec, r[3], r[4]);
+        worst = std::fmax(worst, sep);
+        EXPECT_LT(sep, 1e-5) << "jd " << r[0] << " dec " << r[2];
+        // And the method's distance from the matrix is ours.
+        double method = separation_arcsec(r[3], r[4], iau[k][3], iau[k][4]);
+        double ours = separation_arcsec(ra, dec, iau[k][3], iau[k][4]);
+        EXPECT_NEAR(ours, method, 1e-4);
+    }
+    std::printf("precession to J2000: within %.1e\" of the mid-point formulas\n", worst);
 }
 
 // B1950 back from the date, and the rigorous between-years routine, both

@@ -78,6 +78,31 @@ TEST(AstroSunChart, ApparentPlaceWithinOneArcMinute)
     std::printf("chart Sun: largest error %.2f arcsec\n", worst);
 }
 
+// Before 1900 the mean anomaly is negative and not reduced: the right
+// ascension must still come out in [0, 24) (read literally it is whole
+// turns below 0, -944 h in 1858), and the place as good as after 1900
+// (the theory's rates lose a few arc seconds a century).
+TEST(AstroSunChart, BeforeNineteenHundredTheRightAscensionStaysInOneTurn)
+{
+    auto rows = read_astro_fixture("sun_apparent_1800s.txt");
+    ASSERT_GE(rows.size(), 40u);
+    double worst = 0.0;
+    for (const auto &r : rows) {
+        CHART_SUN s = chart_sun(r[0]);
+        EXPECT_GE(s.ra, 0.0) << "jd " << r[0];
+        EXPECT_LT(s.ra, 24.0) << "jd " << r[0];
+        double sep = separation_arcsec(s.ra, s.dec, r[1], r[2]);
+        worst = std::fmax(worst, sep);
+        EXPECT_LT(sep, 60.0) << "jd " << r[0];
+    }
+    std::printf("chart Sun 1800-1900: largest error %.2f arcsec\n", worst);
+    for (double jd : {2.0, 1000000.5, 2299160.5}) {
+        CHART_SUN s = chart_sun(jd);
+        EXPECT_GE(s.ra, 0.0) << jd;
+        EXPECT_LT(s.ra, 24.0) << jd;
+    }
+}
+
 TEST(AstroSunChart, SiderealTimeAtZeroHours)
 {
     EXPECT_NEAR(greenwich_sidereal_time_0h(2451544.5), 6.6645, 0.0005);

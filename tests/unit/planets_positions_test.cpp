@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "astro/orbit.h"
+#include "astro/units.h"
 #include "planets_test_util.h"
 
 namespace {
@@ -153,7 +155,11 @@ TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
 
 TEST(PlanetStoreStart, EmptyWithNoUserSlots)
 {
-    // Nothing has loaded in this process yet.
+    // The state before anything has loaded in this process: ctest runs
+    // each test in a process of its own; in a run of the whole binary the
+    // tests before this one have filled the store.
+    if (planet_count != 0)
+        GTEST_SKIP() << "the store was filled by an earlier test of this process";
     EXPECT_EQ(planet_count, 0);
     for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
         ASSERT_EQ(planet_positions[i].user_slot, -1) << i;
@@ -277,6 +283,40 @@ TEST_F(PlanetPositionsTest, TheTwoMagnitudeRulesAndTheOneObjectPass)
     EXPECT_EQ(compute_planet_position(MAX_PLANET_SLOTS, jd), -1);
 }
 
+// Both magnitude rules on the Sun distance r, the Earth distance delta
+// and the phase cosine q formed here from the orbit engine's vectors
+// (the record's k of 2 shows in the one-object rule only).
+TEST_F(PlanetPositionsTest, MagnitudesFromTheDistancesAndThePhase)
+{
+    planets[8] = test_planet(1, "Ceres", 6.25f);
+    planets[8].log_r_factor = 2.0f;
+    planet_count = 9;
+    for (double jd : {2459800.5, 2459900.5, 2460000.5}) {
+        SCOPED_TRACE(jd);
+        double xe, ye, ze, re, obliquity, ecc, elong;
+        compute_earth_position(jd, &xe, &ye, &ze, &re, &obliquity, &ecc, &elong);
+        const PLANET &p = planets[8];
+        double tp;
+        find_next_perihelion(8, jd, &tp);
+        double x, y, z, r;
+        ASSERT_EQ(compute_planet_heliocentric(jd, &x, &y, &z, &r, p.daily_motion, p.semi_major_axis,
+                                              p.inclination / RAD_TO_DEG, p.asc_node / RAD_TO_DEG,
+                                              p.arg_perihelion / RAD_TO_DEG, tp, obliquity,
+                                              p.eccentricity),
+                  0);
+        double delta = std::sqrt((x - xe) * (x - xe) + (y - ye) * (y - ye) + (z - ze) * (z - ze));
+        double q = std::fabs((r * r + delta * delta - re * re) / (2.0 * r * delta));
+        ASSERT_EQ(compute_all_planet_positions(jd), 0);
+        EXPECT_NEAR(planet_positions[8].magnitude, (6.25 + 5.0 * std::log10(r * delta)) * q, 1e-5);
+        EXPECT_NEAR(planet_positions[8].delta, delta, 1e-6);
+        EXPECT_EQ(planet_positions[8].phase_pct, (int)(100.0 * q));
+        ASSERT_EQ(compute_planet_position(8, jd), 0);
+        double one = (6.25 + 2.17147 * (std::log(delta) + 2.0 * std::log(r))) / std::sqrt(q);
+        EXPECT_NEAR(planet_positions[8].magnitude, one, 1e-5);
+        EXPECT_EQ(planet_levels[8], (int)(64.0 - 2.0 * one));
+    }
+}
+
 TEST_F(PlanetPositionsTest, MotionRoutineKeepsTheNextDayPlace)
 {
     planets[8] = test_planet(1, "Ceres", 3.3f);
@@ -314,10 +354,49 @@ TEST(PlanetMajorRecords, MeanElementsOfTheDayConvertedToJ2000)
     double node_of_date = 47.145944 + 1.1852083 * t + 0.0001739 * t * t;
     EXPECT_NEAR(planets[0].asc_node - node_of_date, 1.396319 * (2451544.5 - 2451290.0) / 36524.22,
                 1e-3);
-    // Carried to the date by the engine's own reduction and back: unchanged.
+}
+
+// The records hold J2000 elements which the orbit engine's own reduction
+// carries back to the mean elements of the record's day, so precession is
+// applied once.  Far from 2000 (1900, 2100), where the node of date and
+// the J2000 node differ by 1.4 degrees, to float precision.
+TEST(PlanetMajorRecords, EngineReductionGivesBackTheMeanElementsOfTheDay)
+{
+    for (double jd : {2415020.5, 2451290.5, 2488070.5}) {
+        for (int planet = 0; planet < REBUILT_MAJOR_PLANETS; ++planet) {
+            PLANET p;
+            ASSERT_EQ(make_major_planet_record(planet, jd, &p), 0);
+            // The mean elements of that whole day, straight from the table.
+            day_number = std::floor(jd) - 2415020.0;
+            compute_major_planet_elements();
+            const MAJOR_ELEMENTS &el = major_elements[planet];
+            double id, nd, wd;
+            reduce_elements_to_date(p.epoch, p.inclination / RAD_TO_DEG, p.asc_node / RAD_TO_DEG,
+                                    p.arg_perihelion / RAD_TO_DEG, &id, &nd, &wd);
+            const double tol = 2e-5;   // degrees: the float fields
+            EXPECT_NEAR(id * RAD_TO_DEG, el.inclination, tol) << planet << " " << jd;
+            EXPECT_NEAR(std::remainder(nd * RAD_TO_DEG - el.asc_node, 360.0), 0.0, tol)
+                << planet << " " << jd;
+            EXPECT_NEAR(std::remainder(wd * RAD_TO_DEG -
+                                           (el.perihelion_longitude - el.asc_node), 360.0),
+                        0.0, tol)
+                << planet << " " << jd;
+            if (jd < 2420000.0) {
+                // 1900: the J2000 node is larger by p, 1.4 degrees, give or
+                // take the tilt's term eta sin W / tan i.
+                double tilt = 0.013076 / std::tan(el.inclination / RAD_TO_DEG);
+                EXPECT_NEAR(p.asc_node - el.asc_node, 1.396319 * 36524.5 / 36524.22, tilt);
+            }
+        }
+    }
+    // The degree form the records use, at a date and back.
     double i0, n0, w0;
-    ecliptic_elements_to_j2000(2451544.5, 7.0, 48.0, 29.0, &i0, &n0, &w0);
-    EXPECT_NEAR(i0, 7.0, 1e-12);
-    EXPECT_NEAR(n0, 48.0, 1e-12);
-    EXPECT_NEAR(w0, 29.0, 1e-12);
+    ecliptic_elements_to_j2000(2415020.0, 7.0, 48.0, 29.0, &i0, &n0, &w0);
+    double id, nd, wd;
+    reduce_elements_to_date(2415020.0, i0 / RAD_TO_DEG, n0 / RAD_TO_DEG, w0 / RAD_TO_DEG, &id, &nd,
+                            &wd);
+    EXPECT_NEAR(id * RAD_TO_DEG, 7.0, 1e-11);
+    EXPECT_NEAR(nd * RAD_TO_DEG, 48.0, 1e-11);
+    EXPECT_NEAR(wd * RAD_TO_DEG, 29.0, 1e-11);
+    EXPECT_GT(n0, 49.0);
 }

@@ -52,6 +52,10 @@ TEST(PlanetUserDates, YyyymmddToWholeJulianDay)
     EXPECT_EQ(julian_day_from_yyyymmdd(19970909), 2450700);
     EXPECT_EQ(julian_day_from_yyyymmdd(20000101), 2451544);
     EXPECT_EQ(julian_day_from_yyyymmdd(20220809), 2459800);
+    // Any eight or more digits a file holds: a date of a far year, no
+    // overflow on the way.
+    EXPECT_GT(julian_day_from_yyyymmdd(2147483647), 2451544);
+    EXPECT_GT(julian_day_from_yyyymmdd(999999999), 2451544);
 }
 
 TEST_F(PlanetUserFileTest, WhichLinesAreDataLines)
@@ -183,6 +187,50 @@ TEST_F(PlanetUserFileTest, ShippedFileIsWhatTheWriterWrites)
         EXPECT_EQ(p.perihelion_jd, read[i].perihelion_jd);
         EXPECT_EQ(p.mean_anomaly, read[i].mean_anomaly);
     }
+}
+
+// The file as written, byte for byte: the first line names the file,
+// then the eight fixed header lines, then one line an object in its fixed
+// columns (number 1-6, name 8-25, epoch from 27), LF line ends.  Values
+// exact in single precision, so the text is known.
+TEST_F(PlanetUserFileTest, HeaderLinesAndColumnsByteForByte)
+{
+    PLANET p = test_planet(1, "Ceres", 3.5f);
+    p.mean_anomaly = 100.5f;
+    p.arg_perihelion = 30.25f;
+    p.asc_node = 80.75f;
+    p.inclination = 10.5f;
+    p.eccentricity = 0.078125f;
+    p.semi_major_axis = 2.75f;
+    planets[10] = p;
+    planets[11] = test_planet(0, "2022 OH10", 10.25f);
+    planets[11].mean_anomaly = 0.0f;
+    planet_count = 12;
+    for (int &s : selected_planets)
+        s = -1;
+    select_planet(10);
+    select_planet(11);
+    ASSERT_EQ(save_user_planets("mine.txt"), 0);
+    std::string text = read_bytes("mine.txt");
+    size_t first = text.find('\n');
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("; mine.txt "), 0u);
+    const std::string expected =
+        "; Comment lines begin with a semicolon. No Blank lines!\n"
+        "; Please put a hard-return at the end of the last line.\n"
+        "; Asteroid elements must be on ONE FULL LINE, separated by spaces.\n"
+        "; Please allow 6 columns for asteroid Number. Leave blank or zero if unnumbered.\n"
+        "; Name starts in column 8 (18 characters maximum)\n"
+        "; EPOC starts on column 27. Either JD (2450700) or DATE (19970909) accepted.\n"
+        ";xxxxx nnnnnnnnnnnnnnnnnn etc.\n"
+        "; No.  Planet Name        EPOC     Hmag   MeanAnom   ArgPeri    AscNode     Inc          "
+        "Ecc      SemiAxis   Comment\n"
+        "     1 Ceres              2459800   3.50 100.500000  30.250000  80.750000  10.500000 "
+        "0.07812500  2.7500000\n"
+        "     0 2022 OH10          2459800  10.25   0.000000  73.529999  80.269997  10.590000 "
+        "0.07860000  2.7665999\n";
+    EXPECT_EQ(text.substr(first + 1), expected);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
 }
 
 TEST_F(PlanetUserFileTest, DateEpochsSurviveASaveAndReload)
