@@ -19,6 +19,7 @@ namespace {
 
 enum {
     CLOCK_BOX_W = 156,
+    CLOCK_TEXT_H = 8,      // pixel rows of the box below the text's top (5..12)
     CLOCK_TEXT_SIZE = 32,
     LAST_HIT_COL = 79,
     LAST_HIT_ROW = 29,
@@ -132,7 +133,16 @@ void draw_clock_text(time_t t)
         *nl = 0;
     int x = 77 * cell_w - 160;
     fill_box(x, 4, x + CLOCK_BOX_W, 12, colour_table[SLOT_CLOCK_BOX]);
+    // The normal text font is taller than the box; the clock then takes
+    // the small font, which fits it.
+    FONT *current = font;
+    if (current && text_height(current) > CLOCK_TEXT_H) {
+        FONT *small = numbered_font(CLOCK_FONT);
+        if (small && text_height(small) <= CLOCK_TEXT_H)
+            font = small;
+    }
     draw_text(x + 2, 5, colour_table[SLOT_CAPTION], text);
+    font = current;
 }
 
 int poll_key()
