@@ -161,6 +161,32 @@ TEST_F(InputWait, ClockTextStaysInsideItsBox)
     unload_fonts();
 }
 
+// The debug line (option d) in its box at the lower right, its text from 10
+// rows above the screen's bottom: with the real fonts the text must not run
+// into the last rows (the normal font's brackets and descenders would be
+// cut off there); the font stays the normal one.
+TEST_F(InputWait, DebugLineStaysInsideItsBox)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    FONT *normal = font;
+    debug_mode = 1;
+    clear_to_color(target, 0);
+    script("move 300 200\nidle 2\nkey a");
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(font, normal);
+    int inside = 0, beyond = 0;
+    for (int y = height - cell_h; y < height; ++y)
+        for (int x = width - 180; x < width; ++x)
+            if (getpixel(target, x, y) == colour_table[SLOT_CAPTION])
+                ++(x < width - 2 && y < height - 2 ? inside : beyond);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(beyond, 0);
+    debug_mode = 0;
+    unload_fonts();
+}
+
 TEST_F(InputWait, WithoutMouseOnlyTheKeyboardCounts)
 {
     mouse_installed = 0;
