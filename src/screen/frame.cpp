@@ -25,6 +25,8 @@ char title_text[TITLE_TEXT_SIZE];
 int title_text_colour = 0;
 BITMAP *logo_bitmap = nullptr;
 
+enum { TITLE_R = 250, TITLE_G = 100, TITLE_B = 100 };
+
 const char *const banner_line = "Korvelin 0.1";
 const char *const copyright_line = "Copyright (c) 2026 the Korvelin developers";
 
@@ -49,7 +51,7 @@ void layout_size(int *w, int *h)
 int prepare_title_text()
 {
     std::snprintf(title_text, sizeof title_text, "%s  %s", banner_line, copyright_line);
-    title_text_colour = makecol(250, 100, 100);
+    title_text_colour = makecol(TITLE_R, TITLE_G, TITLE_B);
     return 0;
 }
 
@@ -62,6 +64,11 @@ int draw_title_bar()
         blit(logo_bitmap, draw_target, 0, 0, 14, 4, logo_bitmap->w, logo_bitmap->h);
         text_x = 30;
     }
+    // At 8 bits a packed colour is an index into the palette in force when
+    // it was packed; the panels are prepared under a logo's palette when
+    // there is a logo, the title bar is drawn under the program's own.
+    if (draw_target && bitmap_color_depth(draw_target) == 8)
+        title_text_colour = makecol(TITLE_R, TITLE_G, TITLE_B);
     draw_text(text_x, (cell_h - text_height(font)) / 2, title_text_colour, title_text);
     hit_map[0][77] = ZONE_QUIT_TAB;
     hit_map[0][78] = ZONE_QUIT_TAB;

@@ -19,6 +19,7 @@ namespace {
 
 enum {
     CLOCK_BOX_W = 156,
+    BOXED_TEXT_H = 8,      // rows the clock box (5..12) and the debug line hold
     CLOCK_TEXT_SIZE = 32,
     LAST_HIT_COL = 79,
     LAST_HIT_ROW = 29,
@@ -53,6 +54,21 @@ const KEY_TRANSLATION special_keys[] = {
     {KEY_INSERT, KEY_CODE_INSERT}, {KEY_DEL, KEY_CODE_DEL},
 };
 
+// Text in a box made for 8 pixel rows (the clock, the debug line): the
+// current font when it fits, else font 0, which does; the current font
+// stays as it was.
+void draw_boxed_text(int x, int y, int colour, const char *text)
+{
+    FONT *current = font;
+    if (current && text_height(current) > BOXED_TEXT_H) {
+        FONT *small = numbered_font(CLOCK_FONT);
+        if (small && text_height(small) <= BOXED_TEXT_H)
+            font = small;
+    }
+    draw_text(x, y, colour, text);
+    font = current;
+}
+
 void draw_debug_line(int x, int column, int y, int row, int zone, int skin)
 {
     char text[64];
@@ -61,7 +77,7 @@ void draw_debug_line(int x, int column, int y, int row, int zone, int skin)
     int w = draw_target ? draw_target->w : 0;
     int h = draw_target ? draw_target->h : 0;
     fill_box(w - 180, h - cell_h, w - 2, h - 1, colour_table[8]);
-    draw_text(w - 178, h - 10, colour_table[1], text);
+    draw_boxed_text(w - 178, h - 10, colour_table[1], text);
 }
 
 // Copies the whole back buffer to the screen (back-buffer mode only).
@@ -132,7 +148,7 @@ void draw_clock_text(time_t t)
         *nl = 0;
     int x = 77 * cell_w - 160;
     fill_box(x, 4, x + CLOCK_BOX_W, 12, colour_table[SLOT_CLOCK_BOX]);
-    draw_text(x + 2, 5, colour_table[SLOT_CAPTION], text);
+    draw_boxed_text(x + 2, 5, colour_table[SLOT_CAPTION], text);
 }
 
 int poll_key()

@@ -44,7 +44,13 @@ int wait_event();
 // else 256 + the key number.
 int poll_key_basic();
 
-// Draws the clock box of the title row for calendar time t.
+// Draws the clock box of the title row for calendar time t: the box from
+// (77 cells - 160, 4) to 156 pixels right and 12 down in slot 250, the
+// ctime text 2 pixels in, at y 5, in slot 1.  The text takes the current
+// font when that fits the box's 8 pixel rows, else font 0 (CLOCK_FONT),
+// so that the clock is never cut off; the current font stays as it was.
+// The debug line of the option d is drawn the same way.
+enum { CLOCK_FONT = 0 };
 void draw_clock_text(time_t t);
 
 #endif

@@ -184,8 +184,13 @@ int fill_panel_background(int a)
     if (!tile)
         return 0;
     for (int i = 0; i < height / 8; ++i) {
-        const int upper = i <= 28 ? a + i : a + 58 - i;
-        const int lower = i <= 28 ? a + i + 1 : a + 57 - i;
+        // Up from slot a to a + 29 and back down over 58 bands; a taller
+        // panel (the message panel at 1280x1024 has 63) starts the ramp
+        // again rather than run into the slots below a, which belong to
+        // other colours.
+        const int b = i % 58;
+        const int upper = b <= 28 ? a + b : a + 58 - b;
+        const int lower = b <= 28 ? a + b + 1 : a + 57 - b;
         for (int j = 0; j < 64; ++j) {
             int c;
             if (panel_pattern[j] == 0)

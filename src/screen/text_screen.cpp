@@ -98,6 +98,11 @@ int select_font(int n)
     return n;
 }
 
+FONT *numbered_font(int n)
+{
+    return n < 0 ? nullptr : datafile_font(font_entry_of(n));
+}
+
 void use_font(int k)
 {
     keep_system_font();

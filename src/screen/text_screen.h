@@ -49,6 +49,10 @@ int row_to_y(int row);      // row * cell_h
 // font) the system font is used instead.
 int select_font(int n);
 
+// The datafile font of font number n, without selecting it; nullptr when
+// n is negative or the datafile holds no font there.
+FONT *numbered_font(int n);
+
 // k above 1 makes selected_font the library's current font, otherwise
 // system_font.
 void use_font(int k);

@@ -17,7 +17,14 @@ fail() {
 
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    if [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; then
+        # Gone before the test ends, so that the next test's server never
+        # meets this one's display number while it is still shutting down.
+        for _ in $(seq 50); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     true
 }
 trap cleanup EXIT

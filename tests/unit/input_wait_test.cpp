@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "input_test_setup.h"
+#include "screen/fonts.h"
 #include "screen/input.h"
 
 namespace {
@@ -133,6 +134,57 @@ TEST_F(InputWait, ClockDrawnOncePerSecond)
     EXPECT_EQ(poll_key(), 0);  // the clock is read before the key
     EXPECT_EQ(clock_last_time, (time_t)1000001);
     EXPECT_EQ(getpixel(target, x + 150, 4), colour_table[SLOT_CLOCK_BOX]);
+}
+
+// With the real fonts the normal text font (12 rows) is taller than the
+// clock box (rows 4 to 12, text from row 5): the clock's digits must not
+// run out of the box, and the current font stays the normal one.
+TEST_F(InputWait, ClockTextStaysInsideItsBox)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    FONT *normal = font;
+    ASSERT_GT(text_height(normal), 8);
+    clear_to_color(target, 0);
+    draw_clock_text((time_t)1000000);
+    EXPECT_EQ(font, normal);
+    EXPECT_EQ(current_font_no, NORMAL_FONT);
+    const int x0 = 77 * cell_w - 160;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 3 * cell_h; ++y)
+        for (int x = x0 - 4; x < x0 + 170; ++x)
+            if (getpixel(target, x, y) == colour_table[SLOT_CAPTION])
+                ++(y >= 4 && y <= 12 && x <= x0 + 156 ? inside : outside);
+    EXPECT_GT(inside, 60);
+    EXPECT_EQ(outside, 0);
+    unload_fonts();
+}
+
+// The debug line (option d) in its box at the lower right, its text from 10
+// rows above the screen's bottom: with the real fonts the text must not run
+// into the last rows (the normal font's brackets and descenders would be
+// cut off there); the font stays the normal one.
+TEST_F(InputWait, DebugLineStaysInsideItsBox)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    FONT *normal = font;
+    debug_mode = 1;
+    clear_to_color(target, 0);
+    script("move 300 200\nidle 2\nkey a");
+    EXPECT_EQ(wait_event(), 'a');
+    EXPECT_EQ(font, normal);
+    int inside = 0, beyond = 0;
+    for (int y = height - cell_h; y < height; ++y)
+        for (int x = width - 180; x < width; ++x)
+            if (getpixel(target, x, y) == colour_table[SLOT_CAPTION])
+                ++(x < width - 2 && y < height - 2 ? inside : beyond);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(beyond, 0);
+    debug_mode = 0;
+    unload_fonts();
 }
 
 TEST_F(InputWait, WithoutMouseOnlyTheKeyboardCounts)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "screen/dialog.h"
 #include "screen/fonts.h"
 #include "screen/frame.h"
 #include "screen/text_screen.h"
@@ -280,6 +281,18 @@ TEST_F(ScreenFonts, CommittedDatafileFitsTheLayout)
     // Dialog lines are 16 pixels apart.
     select_font(DIALOG_FONT);
     EXPECT_LE(text_height(font), 16);
+    // The star catalogue's result line, split once at its last space as the
+    // error box does, fits the 40-cell box at 640x480: each line starts 13
+    // pixels in and must end inside the box's 4-pixel border.
+    {
+        const char *result = "Done. 999 Found 999999 stars in  TYC Star Catalog";
+        char first[128], second[128];
+        const int box_w = 40 * cell_w;
+        split_dialog_text(result, text_length(font, result), box_w, first, second,
+                          sizeof first);
+        EXPECT_LE(13 + text_length(font, first), box_w - 4) << first;
+        EXPECT_LE(13 + text_length(font, second), box_w - 4) << second;
+    }
 
     // Every font covers the code page's upper half too (degree sign 248).
     for (int n = 0; n < 15; ++n) {

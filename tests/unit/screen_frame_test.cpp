@@ -76,6 +76,37 @@ TEST_F(ScreenFrame, TitleBarDrawsTextAndCloseBox)
     EXPECT_TRUE(text);
 }
 
+// At 8 bits with a logo the panels (and the title's colour) are prepared
+// under the logo's palette; the title bar is drawn after the program's
+// palette is back and must show its own colour in that palette.
+struct ScreenFrame8 : ScreenFrame {
+    ScreenFrame8() { depth = 8; }
+};
+
+TEST_F(ScreenFrame8, TitleColourFollowsThePaletteItIsDrawnUnder)
+{
+    PALETTE logo;
+    for (int i = 0; i < 256; ++i)
+        logo[i] = RGB{(unsigned char)(i & 63), 63, 0, 0};
+    set_palette(logo);
+    init_panels();
+    build_default_palette();
+    clear_to_color(target, 0);
+    draw_title_bar();
+    int seen = 0;
+    for (int x = 14; x < 300; ++x)
+        for (int y = 1; y < 15; ++y) {
+            const int c = getpixel(target, x, y);
+            if (c == colour_table[15] || c == colour_table[7] || c == colour_table[30])
+                continue;
+            ++seen;
+            EXPECT_NEAR(program_palette[c].r, 62, 4) << x << "," << y;
+            EXPECT_NEAR(program_palette[c].g, 25, 8) << x << "," << y;
+            EXPECT_NEAR(program_palette[c].b, 25, 8) << x << "," << y;
+        }
+    EXPECT_GT(seen, 100);
+}
+
 TEST_F(ScreenFrame, MenuBarPressesTheCurrentPage)
 {
     draw_menu_bar(3);

@@ -200,6 +200,38 @@ TEST_F(ScreenPanels, BackgroundRampBandsOfMessagePanel)
     pop_panel(3);
 }
 
+// The message panel at 1280x1024 (cells of 16 x 32) holds 63 bands: the
+// ramp turns back up at band 58 instead of running into the slots below
+// its first, which are other colours (the question box's bottom would
+// show the message boxes' green).
+TEST_F(ScreenPanels, BackgroundRampOfTallPanelStaysInItsSlots)
+{
+    BITMAP *big = create_bitmap(1280, 1024);
+    ASSERT_NE(big, nullptr);
+    clear_to_color(big, 0);
+    BITMAP *small = draw_target;
+    draw_target = big;
+    set_cell_size(1280);
+    init_panels();
+    ASSERT_EQ(push_panel(3), 3);
+    fill_panel_background(220);
+    const int x0 = panels[3].x + 4, y0 = panels[3].y + 4;
+    ASSERT_EQ((panels[3].h - 8) / 8, 63);
+    const struct { int band, upper, lower; } bands[] = {
+        {0, 220, 221}, {29, 249, 248}, {57, 221, 220}, {58, 220, 221}, {62, 224, 225},
+    };
+    for (const auto &b : bands) {
+        EXPECT_EQ(getpixel(big, x0 + 16, y0 + 8 * b.band), colour_table[b.upper]) << b.band;
+        EXPECT_EQ(getpixel(big, x0 + 17, y0 + 8 * b.band + 1), colour_table[b.lower])
+            << b.band;
+    }
+    pop_panel(3);
+    draw_target = small;
+    set_cell_size(640);
+    init_panels();
+    destroy_bitmap(big);
+}
+
 }  // namespace
 
 namespace {
