@@ -28,7 +28,7 @@ BITMAP *logo_bitmap = nullptr;
 enum { TITLE_R = 250, TITLE_G = 100, TITLE_B = 100 };
 
 const char *const banner_line = "Korvelin 0.1";
-const char *const copyright_line = "Copyright (c) 2026 the Korvelin developers";
+const char *const copyright_line = "(c) 2026 the Korvelin developers";
 
 namespace {
 

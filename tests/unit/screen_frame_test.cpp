@@ -50,6 +50,9 @@ TEST_F(ScreenFrame, TitleTextFitsAndNamesTheProgram)
     EXPECT_LE(std::strlen(title_text), 59u);
     EXPECT_NE(std::strstr(title_text, "Korvelin"), nullptr);
     EXPECT_EQ(std::string(title_text), std::string(banner_line) + "  " + copyright_line);
+    // At 640x480 the title, drawn from x 14 in the 8-pixel system font,
+    // ends before the clock box at 77 cells less 160 pixels.
+    EXPECT_LE(14 + 8 * (int)std::strlen(title_text), 77 * 8 - 160);
     const TEST_RGB c = packed_rgb(16, title_text_colour);
     EXPECT_NEAR(c.r, 250, 8);
     EXPECT_NEAR(c.g, 100, 8);
