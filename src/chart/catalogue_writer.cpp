@@ -2,6 +2,8 @@
 
 #include "chart/catalogue_writer.h"
 
+#include "platform/replace_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -49,17 +51,7 @@ int cell_of(const STAR &s) { return star_sky_cell((double)s.ra, (double)s.dec); 
 // Writes bytes to path through path.tmp and a rename.
 int write_file(const char *path, const std::vector<unsigned char> &bytes)
 {
-    std::string temp = std::string(path) + ".tmp";
-    FILE *f = std::fopen(temp.c_str(), "wb");
-    if (!f) return -2;
-    const bool written = bytes.empty() ||
-                         std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path) != 0) {
-        std::remove(temp.c_str());
-        return -2;
-    }
-    return 0;
+    return replace_file(path, bytes.data(), bytes.size()) == 0 ? 0 : -2;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Writing plain Allegro datafiles.
 #include "screen/datafile_writer.h"
 
+#include "platform/replace_file.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -98,15 +100,8 @@ int write_datafile(const char *path, const DATAFILE_ITEM *items, int count)
         out.insert(out.end(), body.begin(), body.end());
     }
 
-    const std::string tmp = std::string(path) + ".tmp";
-    FILE *f = std::fopen(tmp.c_str(), "wb");
-    if (!f)
+    if (replace_file(path, out.data(), out.size()) != 0)
         return -2;
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    if (std::fclose(f) != 0 || !written || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
-        return -2;
-    }
     return int(out.size());
 }
 
