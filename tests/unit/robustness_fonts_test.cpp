@@ -3,6 +3,9 @@
 // they were, or load fonts whose every glyph can be measured and drawn.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -211,6 +214,18 @@ TEST_F(RobustnessFonts, RandomFlips)
             b.resize(rng() % (b.size() + 1));
         check_case(b, "random case " + std::to_string(c));
     }
+}
+
+TEST_F(RobustnessFonts, DirectoriesEmptyAndMissingFiles)
+{
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    EXPECT_EQ(load_fonts(path.c_str()), -1);
+    EXPECT_EQ(font_datafile, in_use);
+    ASSERT_EQ(rmdir(path.c_str()), 0);
+    EXPECT_EQ(load_fonts(path.c_str()), -1);
+    EXPECT_EQ(load_fonts(nullptr), -1);
+    check_case({}, "empty file");
+    EXPECT_EQ(font_datafile, in_use);
 }
 
 // Font bodies that pass the layout check with unusual glyphs and ranges:

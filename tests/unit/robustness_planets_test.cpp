@@ -236,6 +236,46 @@ TEST_F(RobustnessPlanetDatabase, CountsBeyondTheStoreAndTheFile)
     EXPECT_EQ(planet_count, MAJOR_PLANET_COUNT + 3108 - 3050);
 }
 
+// What a damaged file loads is then used: places, levels, list orders
+// and perihelion passages of every slot, with hostile elements in the
+// first major and the first minor planet.
+TEST_F(RobustnessPlanetDatabase, LoadedHostileElementsCanBeUsed)
+{
+    const uint32_t values[] = {0u, 0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0x7FC00000u,
+                               0x7F800000u, 0xFF800000u, 0x7F7FFFFFu, 0x3F800000u};
+    std::mt19937 rng(84u);
+    for (size_t record : {(size_t)0, (size_t)2, (size_t)8})
+        for (size_t at = 0; at < PLANET_RECORD_SIZE; at += 4)
+            for (uint32_t v : values) {
+                std::string b = good;
+                put_word(b, 4 + record * PLANET_RECORD_SIZE + at, v);
+                if (rng() % 2)   // and a second field of the same record
+                    put_word(b, 4 + record * PLANET_RECORD_SIZE + 28 + 4 * (rng() % 14),
+                             values[rng() % 9]);
+                const std::string what =
+                    "word " + std::to_string(v) + " at " + std::to_string(at) + " of record " +
+                    std::to_string(record);
+                check_case(b, 0, what);
+                SCOPED_TRACE(what);
+                ASSERT_EQ(compute_all_planet_positions(chart_jd), 0);
+                for (int slot = 0; slot < planet_count; ++slot) {
+                    const PLANET_POS &pos = planet_positions[slot];
+                    ASSERT_TRUE(pos.zone == NO_SKY_CELL || (pos.zone >= 0 && pos.zone < 432));
+                    ASSERT_GE(planet_levels[slot], 0);
+                    ASSERT_LE(planet_levels[slot], BRIGHTEST_LEVEL);
+                    ASSERT_GE(pos.phase_pct, 0);
+                    ASSERT_LE(pos.phase_pct, 100);
+                    ASSERT_EQ(compute_planet_motion(slot, chart_jd), 0);
+                    double t = 0;
+                    find_next_perihelion(slot, chart_jd, &t);
+                    char name[64];
+                    get_planet_name(slot, name);
+                    ASSERT_LT(std::strlen(name), sizeof name);
+                }
+                sort_planets_by_opposition_and_ra(chart_jd);
+            }
+}
+
 TEST_F(RobustnessPlanetDatabase, DirectoriesAndMissingFiles)
 {
     ASSERT_EQ(system(("mkdir '" + path("dir.bin") + "'").c_str()), 0);

@@ -5,6 +5,8 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -273,6 +275,20 @@ TEST_F(RobustnessStarCatalogue, CountsAtTheStoresCapacity)
     put_i32_at(b, 0, MAX_STARS);
     b.resize(b.size() - 17);
     check_case(b, CATALOGUE_HIPPARCOS, "a count the file does not hold");
+}
+
+TEST_F(RobustnessStarCatalogue, DirectoriesAndMissingFiles)
+{
+    // A directory opens but does not read: damaged, the store kept.
+    std::remove(data.path("tycstar.bin").c_str());
+    ASSERT_EQ(mkdir(data.path("tycstar.bin").c_str(), 0700), 0);
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
+    EXPECT_EQ(std::string(status_text), "Error reading file: tycstar.bin");
+    EXPECT_TRUE(before.unchanged());
+    // Neither file: the fall-back's name in the text, the store kept.
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_PPM), -1);
+    EXPECT_EQ(std::string(status_text), "Error reading file: ppmdat.bin");
+    EXPECT_TRUE(before.unchanged());
 }
 
 // ---------------------------------------------------------------------
