@@ -430,7 +430,11 @@ TEST_F(RobustnessUserFile, LineLengthsEndingsAndFields)
     check_case(std::string(1000, '\r'), "nothing but CR");
     check_case(std::string(1000, '\n'), "nothing but LF");
     check_case(std::string(1000, '\0'), "nothing but NUL");
-    check_case(std::string("\0", 1) + good_line + "\n" + good_line + "\n", "NUL first");
+    // A line that begins with a NUL is an empty line: the lines after it
+    // are still read (the object is listed twice, so selected twice).
+    EXPECT_EQ(check_case(std::string("\0x\n", 3) + good_line + "\n" + good_line + "\n",
+                         "NUL first"),
+              2);
     std::string with_nul = good_line;
     with_nul[30] = '\0';
     check_case(with_nul + "\n", "NUL inside");
@@ -547,6 +551,41 @@ void expect_sound_record(const PLANET &p, const std::string &what)
     EXPECT_LT(p.eccentricity, 1.0f) << what;
     EXPECT_GT(p.semi_major_axis, 0.0f) << what;
     EXPECT_GT(p.daily_motion, 0.0f) << what;
+}
+
+// Elements that are numbers but do not fit the record's float32 make no
+// record (they would be infinities, a motion or axis of 0, e of 1).
+TEST(RobustnessPlanetSources, ElementsBeyondAFloatMakeNoRecord)
+{
+    struct CASE {
+        const char *what;
+        double h, inclination, e, a, n;
+        int result;
+    };
+    const CASE cases[] = {
+        {"a main-belt orbit", 3.3, 10.6, 0.079, 2.77, 0.0, 0},
+        {"its motion given", 3.3, 10.6, 0.079, 2.77, 0.2142, 0},
+        {"H beyond a float", 1e39, 10.6, 0.079, 2.77, 0.0, -1},
+        {"inclination beyond a float", 3.3, -1e300, 0.079, 2.77, 0.0, -1},
+        {"axis rounding to 0", 3.3, 10.6, 0.079, 1e-39, 0.2142, -1},
+        {"axis with a motion beyond a float", 3.3, 10.6, 0.079, 1e-30, 0.0, -1},
+        {"axis with a period beyond a float", 3.3, 10.6, 0.079, 1e30, 0.2142, -1},
+        {"motion rounding to 0", 3.3, 10.6, 0.079, 2.77, 1e-40, -1},
+        {"e rounding to 1", 3.3, 10.6, 0.99999999, 2.77, 0.0, -1},
+        {"e just below 1 as a float", 3.3, 10.6, 0.9999999, 2.77, 0.0, 0},
+    };
+    for (const CASE &c : cases) {
+        PLANET p;
+        std::memset(&p, 0x5A, sizeof p);
+        const PLANET before = p;
+        const int r = make_planet_record(1, "Ceres", c.h, 0.15, 2459800.5, 60.0, 73.4, 80.3,
+                                         c.inclination, c.e, c.a, c.n, &p);
+        EXPECT_EQ(r, c.result) << c.what;
+        if (r == 0)
+            expect_sound_record(p, c.what);
+        else
+            EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << c.what;
+    }
 }
 
 // Ceres' line of MPCORB.DAT (elements of epoch 2025 May 5).
