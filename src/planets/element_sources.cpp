@@ -174,6 +174,16 @@ int make_planet_record(int number, const char *name, double h, double g, double 
         n = GAUSS_DAILY_MOTION / std::pow(a, 1.5);
     if (!(n > 0.0))
         return -1;
+    // The record holds float32: a value that is a number here but not
+    // there (beyond the float range, an axis or motion that rounds to 0, an
+    // eccentricity that rounds to 1) would make a record no orbit reads.
+    const double FLOAT_MAX = 3.4028234663852886e38, FLOAT_MIN = 1.1754943508222875e-38;
+    const double magnitudes[] = {h, g, inclination, a, std::pow(a, 1.5)};
+    for (double v : magnitudes)
+        if (!(std::fabs(v) <= FLOAT_MAX))
+            return -1;
+    if (!(n >= FLOAT_MIN && n <= FLOAT_MAX) || !(a >= FLOAT_MIN) || !((float)e < 1.0f))
+        return -1;
 
     char name_copy[PLANET_NAME_SIZE] = {0};
     if (name)

@@ -18,7 +18,9 @@ constexpr double GAUSS_DAILY_MOTION = 0.9856076686;
 // to that noon, while the time of perihelion is the one of the given
 // instant.  n is the daily motion in degrees, or 0 to derive it from a.
 // Returns 0, -1 when an element is not a number, a is not positive or e
-// is not in [0, 1).
+// is not in [0, 1), or a value does not fit the record's float32 (beyond
+// its range, an axis or daily motion that rounds to 0, an e that rounds
+// to 1).
 int make_planet_record(int number, const char *name, double h, double g, double epoch_jd,
                        double mean_anomaly, double arg_perihelion, double node,
                        double inclination, double e, double a, double n, PLANET *out);

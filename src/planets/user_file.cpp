@@ -50,7 +50,9 @@ int read_text_line(FILE *f)
     line_buffer[length] = '\0';
     if (std::feof(f))
         return 0;
-    if (length == 0)
+    // A line that begins with a NUL byte reads as empty: its 0 would say
+    // the end of the file and lose the lines after it.
+    if (length == 0 || line_buffer[0] == '\0')
         return 1;
     return (signed char)line_buffer[0];
 }

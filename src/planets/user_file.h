@@ -17,7 +17,8 @@ extern char line_buffer[LINE_BUFFER_SIZE];
 // Reads one line into line_buffer, dropping every CR; characters past the
 // 255th are dropped too.  0 at the end of the file or on a read error
 // (the text of an unterminated last line stays in the buffer), 1 for an
-// empty line, else the line's first character as a signed char.
+// empty line (or one that begins with a NUL byte), else the line's first
+// character as a signed char.
 int read_text_line(FILE *f);
 
 // Whole-day Julian Day of a date written yyyymmdd (19970909 gives 2450700).
