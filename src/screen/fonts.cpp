@@ -83,10 +83,16 @@ bool check_font_body(READER r)
     if (!r.ok || ranges == 0)
         return false;
     for (unsigned i = 0; i < ranges; ++i) {
+        // The library reads kinds 1 and 255 as monochrome and 0 as 8-bit
+        // colour; it reads other kinds as colour of other depths or gives
+        // up on them, freeing the range twice.  Only these three are fonts
+        // we take.
         const unsigned kind = get8(r);
         const uint32_t first = get32(r);
         const uint32_t last = get32(r);
         if (!r.ok || first > last || last > 0x10FFFF)
+            return false;
+        if (kind != 0 && kind != 1 && kind != 255)
             return false;
         // Every glyph takes at least its 4-byte size, so a count the
         // file cannot hold fails before the loop runs long.
@@ -97,6 +103,10 @@ bool check_font_body(READER r)
             const unsigned w = get16(r);
             const unsigned h = get16(r);
             if (!r.ok)
+                return false;
+            // Sizes are signed 16-bit in the library, and a glyph with
+            // height but no width cannot be drawn (its drawing runs away).
+            if (w >= 0x8000 || h >= 0x8000 || (w == 0 && h > 0))
                 return false;
             const uint64_t bytes = kind != 0 ? uint64_t((w + 7) / 8) * h : uint64_t(w) * h;
             skip(r, bytes);

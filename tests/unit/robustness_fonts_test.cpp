@@ -69,23 +69,10 @@ std::vector<size_t> range_kind_offsets(const std::vector<unsigned char> &b)
     return out;
 }
 
-// The library reads a range kind of 1 or 255 as monochrome, 0 or 8 as
-// 8-bit colour, 15, 16, 24 and 32 as colour of that depth, and fails on
-// any other value, freeing the range twice as it gives up.  The check
-// measures every kind but 0 as monochrome, so such a file passes it; see
-// DISABLED_RangeKindsTheLibraryReadsOtherwise.  The mutation tests leave
-// the kind bytes to that test.
-bool kind_the_check_and_library_agree_on(unsigned char kind)
-{
-    return kind == 0 || kind == 1 || kind == 255;
-}
-
-// Monochrome glyphs that pass the check and load but that the library
-// cannot draw: one of width 0 and some height (its glyph drawing runs
-// away, a crash in textout), and one of width or height from 0x8000 up
-// (the library holds them as signed 16-bit: negative sizes).  See
-// DISABLED_GlyphSizesTheLibraryCannotDraw.  The mutation tests do not
-// draw fonts that hold one.
+// A monochrome glyph the library cannot draw: width 0 with some height
+// (its glyph drawing runs away), or a negative size (the library holds
+// sizes as signed 16-bit).  The loader's check refuses files with such
+// glyphs, so no loaded font may hold one.
 bool has_undrawable_glyph(FONT *f)
 {
     if (!is_mono_font(f))
@@ -134,13 +121,12 @@ struct RobustnessFonts : AllegroTest {
     }
 
     // Every glyph of every loaded font measured and drawn.
-    void draw_every_glyph(bool skip_undrawable = true)
+    void draw_every_glyph()
     {
         for (int i = 0; i < FONT_DATAFILE_MIN_FONTS; ++i) {
             FONT *f = static_cast<FONT *>(font_datafile[i].dat);
             ASSERT_NE(f, nullptr);
-            if (skip_undrawable && has_undrawable_glyph(f))
-                continue;
+            ASSERT_FALSE(has_undrawable_glyph(f)) << "font " << i;
             EXPECT_GE(text_height(f), 0);
             char text[2] = {0, 0};
             for (int c = 1; c < 256; ++c) {
@@ -155,9 +141,6 @@ struct RobustnessFonts : AllegroTest {
     void check_case(const std::vector<unsigned char> &bytes, const std::string &what)
     {
         SCOPED_TRACE(what);
-        for (size_t k : kinds)
-            if (k < bytes.size() && !kind_the_check_and_library_agree_on(bytes[k]))
-                return;
         const unsigned char none = 0;   // an empty file: no null buffer for fwrite
         write_bytes(path, bytes.empty() ? &none : bytes.data(), bytes.size());
         const int r = load_fonts(path.c_str());
@@ -279,30 +262,25 @@ TEST_F(RobustnessFonts, OddGlyphsAndRangesThatPassTheCheck)
     }
 }
 
-// Fault of the fonts loader, kept for its fix: a range kind other than
-// 0, 1 and 255 passes the check as a monochrome range, and the library's
-// loader then reads the glyphs with another layout (8, 15, 16, 24, 32:
-// more bytes than were checked) or fails and frees the range twice
-// (every other value: a double free inside load_datafile).  The check
-// should measure kinds as the library reads them and refuse the others.
-TEST_F(RobustnessFonts, DISABLED_RangeKindsTheLibraryReadsOtherwise)
+// A range kind other than 0, 1 and 255 is refused: the library reads 8,
+// 15, 16, 24 and 32 as colour ranges of another layout (more bytes than
+// the check measured) and fails on every other value, freeing the range
+// twice inside load_datafile.
+TEST_F(RobustnessFonts, RangeKindsTheLibraryReadsOtherwise)
 {
     for (int kind : {2, 7, 8, 15, 16, 24, 32, 128, 254}) {
         std::vector<unsigned char> b = good;
         b[kinds[0]] = (unsigned char)kind;
-        kinds.clear();   // let check_case feed these
-        check_case(b, "range kind " + std::to_string(kind));
-        kinds = range_kind_offsets(good);
+        write_bytes(path, b.data(), b.size());
+        EXPECT_EQ(load_fonts(path.c_str()), -3) << "range kind " << kind;
+        EXPECT_EQ(font_datafile, in_use);
     }
 }
 
-// Fault of the fonts loader, kept for its fix: monochrome glyphs of width
-// 0 and height above 0, or of a width or height from 0x8000 up, pass the
-// check and load; drawing the first crashes (the library's glyph drawing
-// takes the width as at least 1), the second gives negative widths (the
-// library holds sizes as signed 16-bit).  The check should refuse such
-// glyphs.
-TEST_F(RobustnessFonts, DISABLED_GlyphSizesTheLibraryCannotDraw)
+// Glyphs of width 0 and some height, or of a width or height from 0x8000
+// up, are refused: drawing the first crashes the library, the second has
+// negative sizes there.
+TEST_F(RobustnessFonts, GlyphSizesTheLibraryCannotDraw)
 {
     std::vector<FONT_IMAGE> fonts(15);
     for (int e = 0; e < 15; ++e)
@@ -318,14 +296,8 @@ TEST_F(RobustnessFonts, DISABLED_GlyphSizesTheLibraryCannotDraw)
         items[3] = {datafile_type('F', 'O', 'N', 'T'), "ODD", nullptr, body->data(),
                     int(body->size())};
         ASSERT_GT(write_datafile(path.c_str(), items.data(), 15), 0);
-        const int r = load_fonts(path.c_str());
-        if (r < 0) {
-            EXPECT_EQ(font_datafile, in_use);
-            continue;
-        }
-        draw_every_glyph(false);
-        ASSERT_EQ(load_fonts(good_path.c_str()), 15);
-        in_use = font_datafile;
+        EXPECT_EQ(load_fonts(path.c_str()), -3);
+        EXPECT_EQ(font_datafile, in_use);
     }
 }
 
