@@ -2,13 +2,13 @@
 
 #include "chart/catalogue_writer.h"
 
-#include "platform/replace_file.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/replace_file.h"
 
 namespace {
 

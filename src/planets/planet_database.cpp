@@ -8,6 +8,7 @@
 #include "planets/major_planet_records.h"
 #include "planets/planet_store.h"
 #include "planets/user_file.h"
+#include "platform/replace_file.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/status.h"
@@ -158,12 +159,10 @@ int write_planet_database(const char *path, const PLANET *records, int count)
 {
     if (!path || count < 0)
         return ERROR_WRITING;
-    char temp[DATA_PATH_SIZE + 8];
-    if (std::snprintf(temp, sizeof temp, "%s.tmp", path) >= (int)sizeof temp)
+    REPLACEMENT out;
+    if (open_replacement(&out, path) != 0)
         return ERROR_WRITING;
-    FILE *f = std::fopen(temp, "wb");
-    if (!f)
-        return ERROR_WRITING;
+    FILE *f = out.file;
     unsigned char buf[PLANET_RECORD_SIZE];
     uint32_t n = (uint32_t)count;
     unsigned char head[4] = {(unsigned char)(n & 0xff), (unsigned char)((n >> 8) & 0xff),
@@ -173,15 +172,7 @@ int write_planet_database(const char *path, const PLANET *records, int count)
         encode_planet_record(&records[i], buf);
         ok = std::fwrite(buf, 1, PLANET_RECORD_SIZE, f) == PLANET_RECORD_SIZE;
     }
-    if (std::fclose(f) != 0)
-        ok = false;
-    if (ok && std::rename(temp, path) != 0)
-        ok = false;
-    if (!ok) {
-        std::remove(temp);
-        return ERROR_WRITING;
-    }
-    return 0;
+    return finish_replacement(&out, ok) == 0 ? 0 : ERROR_WRITING;
 }
 
 int save_planet_file(int n)

@@ -10,6 +10,7 @@
 #include "astro/texts.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
+#include "platform/replace_file.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -219,11 +220,10 @@ int save_user_planets(const char *file)
     const char *name = file ? file : "";
     char path[DATA_PATH_SIZE];
     make_data_path(path, name);
-    char temp[DATA_PATH_SIZE + 8];
-    std::snprintf(temp, sizeof temp, "%s.tmp", path);
-    FILE *f = std::fopen(temp, "wb");
-    if (!f)
+    REPLACEMENT out;
+    if (open_replacement(&out, path) != 0)
         return set_error_message(ERROR_WRITING, path);
+    FILE *f = out.file;
 
     const char *base = std::strrchr(name, '/');
     base = base ? base + 1 : name;
@@ -238,14 +238,8 @@ int save_user_planets(const char *file)
         copy_planet_to_edit_buffer(slot);
         ok = write_user_planet_line(f) == 0;
     }
-    if (std::fclose(f) != 0)
-        ok = false;
-    if (ok && std::rename(temp, path) != 0)
-        ok = false;
-    if (!ok) {
-        std::remove(temp);
+    if (finish_replacement(&out, ok) != 0)
         return set_error_message(ERROR_WRITING, path);
-    }
     set_status_message(STATUS_SAVED, name);
     return 0;
 }

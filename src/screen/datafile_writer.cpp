@@ -1,12 +1,12 @@
 // Writing plain Allegro datafiles.
 #include "screen/datafile_writer.h"
 
-#include "platform/replace_file.h"
-
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "platform/replace_file.h"
 
 namespace {
 
