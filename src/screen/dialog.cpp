@@ -52,12 +52,16 @@ void draw_centred_okay()
     zones[ZONE_YES].col = own_col;
 }
 
+// The text is measured in the font the box draws it in.
 void split_for_box(const char *text, DIALOG_TEXT *out)
 {
+    int saved_font = current_font_no;
+    select_font(DIALOG_FONT);
     const char *t = text ? text : "";
     int width = font ? text_length(font, t) : 0;
     split_dialog_text(t, width, panels[PANEL_MESSAGE].cols * cell_w, out->first, out->second,
                       DIALOG_TEXT_SIZE);
+    select_font(saved_font);
 }
 
 int wait_for_answer(int again_on_zero)
@@ -151,10 +155,7 @@ int show_info_lines(int count, const char *const *lines)
 int ask_yes_no(const char *text)
 {
     DIALOG_TEXT t;
-    int saved_font = current_font_no;
-    select_font(DIALOG_FONT);
     split_for_box(text, &t);
-    select_font(saved_font);
     int key = run_box(BOX_QUESTION, &t, 0, nullptr);
     if (key == KEY_CODE_ENTER)
         return 'Y';
@@ -166,10 +167,7 @@ int ask_yes_no(const char *text)
 int show_message(const char *text)
 {
     DIALOG_TEXT t;
-    int saved_font = current_font_no;
-    select_font(DIALOG_FONT);
     split_for_box(text, &t);
-    select_font(saved_font);
     int key = run_box(BOX_MESSAGE, &t, 0, nullptr);
     if (key == KEY_CODE_ENTER)
         return 'Y';
@@ -179,10 +177,7 @@ int show_message(const char *text)
 int show_error(const char *text)
 {
     DIALOG_TEXT t;
-    int saved_font = current_font_no;
-    select_font(DIALOG_FONT);
     split_for_box(text, &t);
-    select_font(saved_font);
     return upper_key(run_box(BOX_ERROR, &t, 0, nullptr));
 }
 

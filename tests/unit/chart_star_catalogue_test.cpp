@@ -60,34 +60,6 @@ int write_small(const std::string &path)
     return write_star_catalogue(path.c_str(), s.data(), counts);
 }
 
-// What a failed load must leave untouched.
-struct STORE_SNAPSHOT {
-    std::vector<STAR> stars;
-    std::vector<int32_t> tables;
-    int count, levels[STAR_LEVELS], index_max, indexed;
-    static STORE_SNAPSHOT take()
-    {
-        STORE_SNAPSHOT s;
-        s.stars.assign(::stars, ::stars + 16);
-        for (int l = 0; l < STAR_LEVELS; l++) {
-            s.tables.insert(s.tables.end(), star_cell_counts[l], star_cell_counts[l] + SKY_CELLS);
-            s.tables.insert(s.tables.end(), star_cell_starts[l], star_cell_starts[l] + SKY_CELLS);
-            s.levels[l] = star_level_counts[l];
-        }
-        s.count = star_count;
-        s.index_max = set_int_max[SI_STAR_INDEX];
-        s.indexed = star_cells_indexed;
-        return s;
-    }
-    bool same_as(const STORE_SNAPSHOT &o) const
-    {
-        return std::memcmp(stars.data(), o.stars.data(), stars.size() * sizeof(STAR)) == 0 &&
-               tables == o.tables && count == o.count && index_max == o.index_max &&
-               indexed == o.indexed &&
-               std::memcmp(levels, o.levels, sizeof levels) == 0;
-    }
-};
-
 bool tables_all_zero(int level)
 {
     for (int c = 0; c < SKY_CELLS; c++) {
@@ -304,12 +276,12 @@ TEST_F(StarCatalogueTest, NoFileAtAllKeepsTheStore)
 {
     ASSERT_EQ(write_small(data.path("tycstar.bin")), 7);
     ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 7);
-    const STORE_SNAPSHOT before = STORE_SNAPSHOT::take();
+    const STAR_SNAPSHOT before = STAR_SNAPSHOT::take();
     catalogue_type = CATALOGUE_HIPPARCOS;
     EXPECT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), -1);
     EXPECT_STREQ(status_text, "Error reading file: hipstar7.bin");
     EXPECT_STREQ(catalogue_name, "HIP");   // named at once, even on failure
-    EXPECT_TRUE(STORE_SNAPSHOT::take().same_as(before));
+    EXPECT_TRUE(before.unchanged());
 
     EXPECT_EQ(load_star_catalogue(7), 7);   // an unknown type reads Tycho
     EXPECT_STREQ(catalogue_name, "TYC");
@@ -364,7 +336,7 @@ TEST_F(StarCatalogueTest, HostileFilesLeaveTheStoreAsItWas)
         const int prev_counts[STAR_LEVELS] = {3, 2, 1, 2};
         ASSERT_EQ(write_star_catalogue(data.path("tycstar.bin").c_str(), prev.data(), prev_counts), 8);
         ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 8);
-        const STORE_SNAPSHOT before = STORE_SNAPSHOT::take();
+        const STAR_SNAPSHOT before = STAR_SNAPSHOT::take();
 
         ASSERT_EQ(write_small(data.path("tycstar.bin")), 7);
         std::vector<unsigned char> bytes = read_bytes(data.path("tycstar.bin"));
@@ -372,7 +344,7 @@ TEST_F(StarCatalogueTest, HostileFilesLeaveTheStoreAsItWas)
         write_bytes(data.path("tycstar.bin"), bytes);
         EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
         EXPECT_STREQ(status_text, "Error reading file: tycstar.bin");
-        EXPECT_TRUE(STORE_SNAPSHOT::take().same_as(before));
+        EXPECT_TRUE(before.unchanged());
     }
 }
 
@@ -402,11 +374,11 @@ TEST_F(StarCatalogueTest, UnreadableFileKeepsTheStore)
 {
     ASSERT_EQ(write_small(data.path("hipstar.bin")), 7);
     ASSERT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), 7);
-    const STORE_SNAPSHOT before = STORE_SNAPSHOT::take();
+    const STAR_SNAPSHOT before = STAR_SNAPSHOT::take();
     ASSERT_EQ(mkdir(data.path("tycstar.bin").c_str(), 0700), 0);
     EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
     EXPECT_STREQ(status_text, "Error reading file: tycstar.bin");
-    EXPECT_TRUE(STORE_SNAPSHOT::take().same_as(before));
+    EXPECT_TRUE(before.unchanged());
     rmdir(data.path("tycstar.bin").c_str());
 }
 

@@ -31,56 +31,6 @@ const uint32_t HOSTILE_WORDS[] = {0u,          0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000
                                   120201u,     0xFFFFFFF9u};
 const unsigned char HOSTILE_BYTES[] = {0x00, 0xFF, 0x80, 0x7F};
 
-// Everything a load may change (the fixtures never hold more than
-// SNAPSHOT_STARS stars, and no damaged file of them can name more).
-enum { SNAPSHOT_STARS = 2048 };
-struct STAR_SNAPSHOT {
-    std::vector<STAR> star_copy;
-    std::vector<STAR_DISPLAY> display_copy;
-    std::vector<int32_t> tables;
-    int count, levels[STAR_LEVELS], index_max, indexed;
-
-    static STAR_SNAPSHOT take()
-    {
-        STAR_SNAPSHOT s;
-        s.star_copy.assign(stars, stars + SNAPSHOT_STARS);
-        s.display_copy.assign(star_displays, star_displays + SNAPSHOT_STARS);
-        for (int l = 0; l < STAR_LEVELS; l++) {
-            s.tables.insert(s.tables.end(), star_cell_counts[l], star_cell_counts[l] + SKY_CELLS);
-            s.tables.insert(s.tables.end(), star_cell_starts[l], star_cell_starts[l] + SKY_CELLS);
-            s.levels[l] = star_level_counts[l];
-        }
-        s.count = star_count;
-        s.index_max = set_int_max[SI_STAR_INDEX];
-        s.indexed = star_cells_indexed;
-        return s;
-    }
-    void restore() const
-    {
-        std::memcpy(stars, star_copy.data(), sizeof(STAR) * SNAPSHOT_STARS);
-        std::memcpy(star_displays, display_copy.data(), sizeof(STAR_DISPLAY) * SNAPSHOT_STARS);
-        for (int l = 0; l < STAR_LEVELS; l++) {
-            std::memcpy(star_cell_counts[l], &tables[(size_t)(2 * l) * SKY_CELLS], CELL_TABLE_SIZE);
-            std::memcpy(star_cell_starts[l], &tables[(size_t)(2 * l + 1) * SKY_CELLS],
-                        CELL_TABLE_SIZE);
-            star_level_counts[l] = levels[l];
-        }
-        star_count = count;
-        set_int_max[SI_STAR_INDEX] = index_max;
-        star_cells_indexed = indexed;
-    }
-    bool unchanged() const
-    {
-        STAR_SNAPSHOT now = take();
-        return std::memcmp(star_copy.data(), now.star_copy.data(),
-                           sizeof(STAR) * SNAPSHOT_STARS) == 0 &&
-               std::memcmp(display_copy.data(), now.display_copy.data(),
-                           sizeof(STAR_DISPLAY) * SNAPSHOT_STARS) == 0 &&
-               tables == now.tables && count == now.count && index_max == now.index_max &&
-               indexed == now.indexed && std::memcmp(levels, now.levels, sizeof levels) == 0;
-    }
-};
-
 std::vector<STAR> fixture_stars()
 {
     return {
