@@ -72,24 +72,42 @@ int write_catalogue_pair(const std::vector<STAR> &sorted, const int limits[3],
 
 bool stable_by_magnitude(const STAR &a, const STAR &b) { return a.mag100 < b.mag100; }
 
-// ---- Tycho: kstars-data stars.dat ----
-
-int convert_tycho(const char *stars_dat, const std::string &out_dir)
+// Brightest first, the source's order kept among equals, and no more
+// stars than the store holds.
+void sort_and_cap(std::vector<STAR> &all)
 {
-    FILE *f = std::fopen(stars_dat, "r");
+    std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
+    if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
+}
+
+// Every star of a text source, one a line, that the line reader takes;
+// sorted and capped.
+bool read_star_lines(const char *path, bool (*take)(const char *line, SOURCE_STAR *s),
+                     std::vector<STAR> &all)
+{
+    FILE *f = std::fopen(path, "r");
     if (!f) {
-        std::fprintf(stderr, "cannot open %s\n", stars_dat);
-        return 1;
+        std::fprintf(stderr, "cannot open %s\n", path);
+        return false;
     }
-    std::vector<STAR> all;
     char line[512];
     SOURCE_STAR s;
     while (std::fgets(line, sizeof line, f)) {
-        if (parse_kstars_star_line(line, &s)) all.push_back(star_of_source(s));
+        if (take(line, &s)) all.push_back(star_of_source(s));
     }
     std::fclose(f);
-    std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
-    if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
+    sort_and_cap(all);
+    return true;
+}
+
+// ---- Tycho: kstars-data stars.dat ----
+
+bool take_kstars_line(const char *line, SOURCE_STAR *s) { return parse_kstars_star_line(line, s) != 0; }
+
+int convert_tycho(const char *stars_dat, const std::string &out_dir)
+{
+    std::vector<STAR> all;
+    if (!read_star_lines(stars_dat, take_kstars_line, all)) return 1;
 
     // Numbers: region 10001 + cell, running number in the cell by brightness.
     int running[SKY_CELLS] = {0};
@@ -108,22 +126,17 @@ int convert_tycho(const char *stars_dat, const std::string &out_dir)
 
 // ---- Tycho from the real Tycho-2 catalogue, where a user has it ----
 
+// The catalogue holds far more stars than the store; only those to V 9.5
+// are read.
+bool take_tycho2_line(const char *line, SOURCE_STAR *s)
+{
+    return parse_tycho2_record(line, s) && s->v_mag <= 9.5;
+}
+
 int convert_tycho2(const char *catalog_dat, const std::string &out_dir)
 {
-    FILE *f = std::fopen(catalog_dat, "r");
-    if (!f) {
-        std::fprintf(stderr, "cannot open %s\n", catalog_dat);
-        return 1;
-    }
     std::vector<STAR> all;
-    char line[512];
-    SOURCE_STAR s;
-    while (std::fgets(line, sizeof line, f)) {
-        if (parse_tycho2_record(line, &s) && s.v_mag <= 9.5) all.push_back(star_of_source(s));
-    }
-    std::fclose(f);
-    std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
-    if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
+    if (!read_star_lines(catalog_dat, take_tycho2_line, all)) return 1;
     const int limits[3] = {700, 800, 850};
     return write_catalogue_pair(all, limits, out_dir + "/tycstar.bin", out_dir + "/tycstar7.bin");
 }
@@ -301,8 +314,7 @@ int convert_hipparcos(const std::string &dir, const std::string &out_dir)
     }
     std::vector<STAR> all;
     for (const auto &kv : by_hip) all.push_back(star_of_source(kv.second));
-    std::stable_sort(all.begin(), all.end(), stable_by_magnitude);
-    if (all.size() > (size_t)MAX_STARS) all.resize(MAX_STARS);
+    sort_and_cap(all);
     std::printf("%zu distinct HIP stars\n", by_hip.size());
     const int limits[3] = {700, 800, 900};
     return write_catalogue_pair(all, limits, out_dir + "/hipstar.bin", out_dir + "/hipstar7.bin");

@@ -34,28 +34,37 @@ void clear_planet_store()
         selected_planets[k] = -1;
 }
 
+namespace {
+
+// The elements and name, with the fields the store derives or fixes.
+void copy_elements(const PLANET &from, PLANET &to)
+{
+    to.number = from.number;
+    std::memcpy(to.name, from.name, PLANET_NAME_SIZE);
+    to.name[PLANET_NAME_SIZE - 1] = '\0';
+    to.epoch = from.epoch;
+    to.h_mag = from.h_mag;
+    to.mean_anomaly = from.mean_anomaly;
+    to.arg_perihelion = from.arg_perihelion;
+    to.asc_node = from.asc_node;
+    to.inclination = from.inclination;
+    to.eccentricity = from.eccentricity;
+    to.daily_motion = from.daily_motion;
+    to.semi_major_axis = from.semi_major_axis;
+    to.log_r_factor = from.log_r_factor;
+    to.period = (float)std::pow((double)to.semi_major_axis, 1.5);
+    to.slope_g = 0.15f;
+    to.reserved = 0.0f;
+    to.size = 0.1f;
+}
+
+}  // namespace
+
 void copy_planet_to_edit_buffer(int slot)
 {
     if (!planet_slot_valid(slot))
         return;
-    const PLANET &p = planets[slot];
-    edit_planet.number = p.number;
-    std::memcpy(edit_planet.name, p.name, PLANET_NAME_SIZE);
-    edit_planet.name[PLANET_NAME_SIZE - 1] = '\0';
-    edit_planet.epoch = p.epoch;
-    edit_planet.h_mag = p.h_mag;
-    edit_planet.mean_anomaly = p.mean_anomaly;
-    edit_planet.arg_perihelion = p.arg_perihelion;
-    edit_planet.asc_node = p.asc_node;
-    edit_planet.inclination = p.inclination;
-    edit_planet.eccentricity = p.eccentricity;
-    edit_planet.daily_motion = p.daily_motion;
-    edit_planet.semi_major_axis = p.semi_major_axis;
-    edit_planet.log_r_factor = p.log_r_factor;
-    edit_planet.period = (float)std::pow((double)edit_planet.semi_major_axis, 1.5);
-    edit_planet.slope_g = 0.15f;
-    edit_planet.reserved = 0.0f;
-    edit_planet.size = 0.1f;
+    copy_elements(planets[slot], edit_planet);
     if (edit_planet.daily_motion != 0.0f)
         set_planet_perihelion(&edit_planet, derived_perihelion_jd(&edit_planet));
 }
@@ -65,25 +74,9 @@ void copy_edit_buffer_to_planet(int slot)
     if (!planet_slot_valid(slot))
         return;
     PLANET &p = planets[slot];
-    p.number = edit_planet.number;
-    std::memcpy(p.name, edit_planet.name, PLANET_NAME_SIZE);
-    p.name[PLANET_NAME_SIZE - 1] = '\0';
-    p.epoch = edit_planet.epoch;
-    p.h_mag = edit_planet.h_mag;
-    p.mean_anomaly = edit_planet.mean_anomaly;
-    p.arg_perihelion = edit_planet.arg_perihelion;
-    p.asc_node = edit_planet.asc_node;
-    p.inclination = edit_planet.inclination;
-    p.eccentricity = edit_planet.eccentricity;
-    p.daily_motion = edit_planet.daily_motion;
-    p.semi_major_axis = edit_planet.semi_major_axis;
-    p.log_r_factor = edit_planet.log_r_factor;
+    copy_elements(edit_planet, p);
     p.t_perihelion = edit_planet.t_perihelion;
     p.perihelion_jd = edit_planet.perihelion_jd;
-    p.period = (float)std::pow((double)p.semi_major_axis, 1.5);
-    p.slope_g = 0.15f;
-    p.reserved = 0.0f;
-    p.size = 0.1f;
 }
 
 int count_selected_planets()
