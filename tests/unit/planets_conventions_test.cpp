@@ -7,6 +7,7 @@
 // main-belt object's orbit, minutes of arc on the sky).
 #include "astro/orbit.h"
 #include "astro/units.h"
+#include "astro_fixture.h"
 #include "planets_test_util.h"
 
 namespace {
@@ -31,16 +32,6 @@ void source_place(const SOURCE_ORBIT &s, double jd, double *ra, double *dec)
               0);
     double rh, dr;
     *ra = geocentric_to_radec(jd, x - xe, y - ye, z - ze, &rh, &dr, dec, 2);
-}
-
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2)
-{
-    const double d2r = M_PI / 180.0;
-    double a1 = ra1 * 15 * d2r, a2 = ra2 * 15 * d2r, d1 = dec1 * d2r, d2 = dec2 * d2r;
-    double x = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
-    double y = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
-    double z = std::sin(d1) - std::sin(d2);
-    return 2.0 * std::asin(std::sqrt(x * x + y * y + z * z) / 2.0) / d2r * 3600.0;
 }
 
 // Ceres as kstars-data gives it: epoch MJD 59800 (JD 2459800.5, 0h).

@@ -6,6 +6,7 @@
 
 #include "astro/orbit.h"
 #include "astro/units.h"
+#include "astro_fixture.h"
 #include "planets_test_util.h"
 
 namespace {
@@ -57,18 +58,6 @@ std::vector<REFERENCE_ROW> read_reference()
             rows.push_back(r);
     }
     return rows;
-}
-
-// Angle between two places, arc seconds.
-double separation_arcsec(double ra1, double dec1, double ra2, double dec2)
-{
-    const double d2r = M_PI / 180.0;
-    double a1 = ra1 * 15 * d2r, a2 = ra2 * 15 * d2r, d1 = dec1 * d2r, d2 = dec2 * d2r;
-    double x = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
-    double y = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
-    double z = std::sin(d1) - std::sin(d2);
-    double chord = std::sqrt(x * x + y * y + z * z);
-    return 2.0 * std::asin(chord / 2.0) / d2r * 3600.0;
 }
 
 class PlanetPositionsTest : public ::testing::Test {

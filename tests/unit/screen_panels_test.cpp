@@ -35,14 +35,6 @@ struct ScreenPanels : AllegroTest {
         free_panels();
         AllegroTest::TearDown();
     }
-    std::vector<int> pixels()
-    {
-        std::vector<int> p;
-        for (int y = 0; y < target->h; ++y)
-            for (int x = 0; x < target->w; ++x)
-                p.push_back(getpixel(target, x, y));
-        return p;
-    }
     std::vector<int> cells()
     {
         return std::vector<int>(&hit_map[0][0], &hit_map[0][0] + HIT_MAP_ROWS * HIT_MAP_COLS);

@@ -36,14 +36,6 @@ struct ScreenPointer : AllegroTest {
         free_mouse_pointer();
         AllegroTest::TearDown();
     }
-    std::vector<int> pixels()
-    {
-        std::vector<int> p;
-        for (int y = 0; y < target->h; ++y)
-            for (int x = 0; x < target->w; ++x)
-                p.push_back(getpixel(target, x, y));
-        return p;
-    }
 };
 
 TEST_F(ScreenPointer, SpriteFromPattern)

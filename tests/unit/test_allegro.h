@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "screen/colours.h"
 #include "screen/text_screen.h"
@@ -84,6 +85,15 @@ struct AllegroTest : ::testing::Test {
         if (target)
             destroy_bitmap(target);
         target = nullptr;
+    }
+    // Every pixel of the target, row by row.
+    std::vector<int> pixels() const
+    {
+        std::vector<int> p;
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                p.push_back(getpixel(target, x, y));
+        return p;
     }
 };
 
