@@ -1,0 +1,20 @@
+// Opening a file for reading only when it is a regular file.  A FIFO
+// would block in open until a writer came, a device could answer
+// anything, and a directory opens on Linux and then reports a nonsense
+// size: each is refused as a missing file is, before anything is read.
+#ifndef KORVELIN_PLATFORM_REGULAR_FILE_H
+#define KORVELIN_PLATFORM_REGULAR_FILE_H
+
+#include <cstdio>
+
+// 1 when path names a regular file (after following links), else 0.
+// Never blocks.
+int is_regular_file(const char *path);
+
+// fopen(path, mode) for reading ("r" or "rb"), done so that it never
+// blocks: the file is opened without waiting, checked to be a regular
+// file, and only then handed to a stream.  Returns nullptr (errno set)
+// for a missing file, one that is not regular, or a mode that writes.
+FILE *open_regular_file(const char *path, const char *mode);
+
+#endif
