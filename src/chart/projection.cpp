@@ -6,9 +6,12 @@
 
 #include "chart/chart_target.h"
 #include "astro/units.h"
+#include "chart/scope_skin_interim.h"
+#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 int chart_width = CHART_COLUMNS * 8;
@@ -95,10 +98,11 @@ int set_chart_geometry()
 
 int load_telescope_skin()
 {
-    // Filled in with the skin and the telescope view: load the skin named
-    // in set_strings[0], make the telescope panel's sub-bitmap of
-    // chart_bitmap at the skin origin (0, 0) and hit-test its buttons at
-    // the chart's screen position.
+    scope_skin_x = 0;
+    scope_skin_y = 0;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
+    make_scope_panel(0, 0);
+    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
     return 0;
 }
 
@@ -118,6 +122,8 @@ int init_chart()
             destroy_bitmap(save);
         return -1;
     }
+    // The telescope panel is a part of the old chart bitmap.
+    reset_scope_view();
     if (chart_bitmap)
         destroy_bitmap(chart_bitmap);
     if (cursor_sprite)
