@@ -176,6 +176,12 @@ int load_skin_bitmap(const char *file_name);
 // Returns 0, or -1 when it could not be written.
 int write_skin_inc_file(const char *file_name);
 
+// Writes the current element table as a description file at `path` (a
+// comment header, then one row per element, each line long enough to be
+// read), replacing an older file only when every write succeeded.  The
+// writer of the sample skin and of test fixtures.  Returns 0, or -1.
+int write_skt_file(const char *path);
+
 // --- Geometry, hit test and states -----------------------------------------
 
 // (x, y): skin origin inside `bmp`, the bitmap the telescope view draws

@@ -196,6 +196,26 @@ void free_skin()
     skin_screen_x = skin_screen_y = 0;
 }
 
+int write_skt_file(const char *path)
+{
+    REPLACEMENT r;
+    if (open_replacement(&r, path) != 0)
+        return -1;
+    bool ok = std::fprintf(r.file,
+                           "; Korvelin telescope skin description: one element a line.\n"
+                           "; index   x    y    w    h  hit_x hit_y hit_w hit_h"
+                           "  src_x src_y src_w src_h states\n") > 0;
+    for (int i = 0; i < SKIN_ELEMENT_COUNT && ok; ++i) {
+        const SKIN_ELEMENT &e = skin_elements[i];
+        ok = std::fprintf(r.file,
+                          "%2d  %4d %4d %4d %4d  %5d %5d %5d %5d  %5d %5d %5d %5d  %3d"
+                          "   ; %s\n",
+                          i, e.x, e.y, e.w, e.h, e.hit_x, e.hit_y, e.hit_w, e.hit_h, e.src_x,
+                          e.src_y, e.src_w, e.src_h, e.nstates, skin_element_names[i]) > 0;
+    }
+    return finish_replacement(&r, ok);
+}
+
 int load_skin(int depth, const char *name)
 {
     if (!name)

@@ -74,6 +74,8 @@ bool set_up(BITMAP *src, BITMAP *dst, int sx, int sy, int sw, int sh, double xf,
     s.columns = columns;
     s.rows = rows;
     s.first_row_fraction = s.first_column_fraction = 0.0f;
+    s.read_left = s.read_top = 1 << 30;
+    s.read_right = s.read_bottom = -(1 << 30);
     return true;
 }
 
@@ -86,6 +88,14 @@ void scaler_add_pixel(int i, int s, int r, double w)
     // weight of almost nothing: the read stays inside.
     s = clamp_to(s, st.source_x, st.source_w);
     r = clamp_to(r, st.source_y, st.source_h);
+    if (s < st.read_left)
+        st.read_left = s;
+    if (s > st.read_right)
+        st.read_right = s;
+    if (r < st.read_top)
+        st.read_top = r;
+    if (r > st.read_bottom)
+        st.read_bottom = r;
     const int p = getpixel(st.source, s, r);
     if (p == bitmap_mask_color(st.source)) {
         st.mask_weight[i] += (float)w;

@@ -31,6 +31,8 @@ struct SCALER_STATE {
     int source_w, source_h;            // source rectangle: no read leaves it
     double x_factor, y_factor;         // destination pixels per source pixel
     int columns, rows;                 // destination rectangle's size
+    int read_left, read_top;           // the extreme source pixels read by the
+    int read_right, read_bottom;       // last stretch (inclusive)
 };
 extern SCALER_STATE scaler_state;
 
