@@ -6,10 +6,10 @@
 
 #include "chart/chart_target.h"
 #include "astro/units.h"
-#include "chart/scope_skin_interim.h"
 #include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
+#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -102,6 +102,8 @@ int load_telescope_skin()
     scope_skin_y = 0;
     load_skin(colour_depth, set_strings[SS_SKIN]);
     make_scope_panel(0, 0);
+    // The skin is drawn into the chart bitmap with its origin at (0, 0)
+    // and its buttons are hit-tested at the chart's screen position.
     set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
     return 0;
 }

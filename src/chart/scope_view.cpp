@@ -5,16 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/moon.h"
-#include "astro/precession.h"
 #include "astro/texts.h"
 #include "astro/units.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
-#include "chart/scope_skin_interim.h"
 #include "chart/star_images.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
+#include "screen/skin/skin.h"
+#include "screen/skin/skin_draw.h"
 #include "screen/text_screen.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -119,33 +118,6 @@ void panel_circle(int x, int y, double radius, int colour, bool filled)
         circlefill(scope_bitmap, x, y, r, colour);
     else
         circle(scope_bitmap, x, y, r, colour);
-}
-
-// The chart's Sun and the Moon are of the equinox of date; the panel,
-// like the stars, is J2000.
-void place_of_date_to_j2000(double ra_hours, double dec_deg, double *ra_out, double *dec_out)
-{
-    double ra = ra_hours, dec = dec_deg * DEG_TO_RAD_FULL, ra_rad = ra_hours * 15.0 * DEG_TO_RAD_FULL;
-    precess_to_j2000(chart_jd, &ra, &dec, &ra_rad);
-    *ra_out = ra;
-    *dec_out = dec * RAD_TO_DEG_FULL;
-}
-
-void draw_sun_and_moon()
-{
-    const double r = std::trunc(scope_ppd * 0.25);
-    double ra, dec;
-    place_of_date_to_j2000(chart_sun_ra, chart_sun_dec, &ra, &dec);
-    if (radec_to_scope_pixel(ra, dec))
-        panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_SUN], true);
-    double anti_ra = ra + 12.0;
-    if (anti_ra > 24.0)
-        anti_ra -= 24.0;
-    if (radec_to_scope_pixel(anti_ra, -dec))
-        panel_circle(scope_point_x, scope_point_y, 2.0 * r, colour_table[SCOPE_SLOT_ANTI_SUN], false);
-    place_of_date_to_j2000(moon_ephem.ra, moon_ephem.dec, &ra, &dec);
-    if (radec_to_scope_pixel(ra, dec))
-        panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_MOON], false);
 }
 
 void draw_ccd_frame()
@@ -424,9 +396,6 @@ int run_scope_view(int key)
         if (button_on(SCOPE_BUTTON_APPULSE))
             panel_circle(scope_cross_x, scope_cross_y, scope_appulse_radius(),
                          colour_table[SCOPE_SLOT_APPULSE], false);
-        draw_sun_and_moon();
-        if (button_on(SCOPE_BUTTON_PLANETS))
-            draw_planets_in_scope();
         draw_scope_stars();
         draw_telescope_mask(chart_bitmap, scope_skin_x, scope_skin_y);
         draw_field_texts();

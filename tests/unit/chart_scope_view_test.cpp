@@ -4,11 +4,8 @@
 // drawn, the cell rule of the star drawing, and the view's keys.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "astro/texts.h"
@@ -16,12 +13,13 @@
 #include "chart/ccd_table.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
-#include "chart/scope_skin_interim.h"
 #include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_images.h"
 #include "platform/paths.h"
+#include "screen/skin/skin.h"
 #include "state/settings.h"
+#include "chart_star_test_support.h"
 #include "test_allegro.h"
 
 namespace {
@@ -33,20 +31,14 @@ const int PANEL_W = 230, PANEL_H = 220, FACE_W = 270;
 
 class ScopeViewTest : public AllegroTest {
 protected:
-    std::string old_dir, work_dir;
+    // An empty data directory: the skin named in the settings is not
+    // found and the built-in skin is used.
+    std::unique_ptr<SCRATCH_DATA_DIR> scratch;
 
     void SetUp() override
     {
         AllegroTest::SetUp();
-        // A skin load may write the built-in skin's bitmap into the
-        // current directory: keep it in a directory of the test's own.
-        char here[4096];
-        old_dir = getcwd(here, sizeof here) ? here : ".";
-        char name[] = "/tmp/korvelin_scope_XXXXXX";
-        work_dir = mkdtemp(name) ? name : "/tmp";
-        ASSERT_EQ(chdir(work_dir.c_str()), 0);
-        set_data_directory(work_dir.c_str());
-
+        scratch.reset(new SCRATCH_DATA_DIR);
         reset_settings();
         reset_chart_target();
         reset_ccd_table();
@@ -64,10 +56,7 @@ protected:
         reset_scope_view();
         clear_star_images();
         clear_star_catalogue();
-        set_data_directory(nullptr);
-        if (chdir(old_dir.c_str()) != 0) {}
-        std::string cmd = "rm -rf '" + work_dir + "'";
-        if (work_dir != "/tmp" && std::system(cmd.c_str()) != 0) {}
+        scratch.reset();
         AllegroTest::TearDown();
     }
 
