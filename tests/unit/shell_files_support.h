@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "input_test_setup.h"
+#include "shell/file_dialogs.h"
 #include "platform/paths.h"
 #include "state/settings.h"
 
@@ -40,12 +42,43 @@ inline std::string read_test_file(const std::string &path)
     return out;
 }
 
-// Dialog-answering fixture with the data paths in a fresh directory.
+// What the boxes of the place and project code were asked to show, and
+// the answers they give: each question takes the next of answers ('N'
+// once they run out), each error box gives 13 (Enter).
+struct DIALOG_LOG {
+    std::vector<std::string> texts;
+    std::string answers;
+    size_t next = 0;
+};
+inline DIALOG_LOG dialog_log;
+inline int record_question(const char *text)
+{
+    dialog_log.texts.push_back(std::string("? ") + text);
+    return dialog_log.next < dialog_log.answers.size() ? dialog_log.answers[dialog_log.next++] : 'N';
+}
+inline int record_error(const char *text)
+{
+    dialog_log.texts.push_back(std::string("! ") + text);
+    return 13;
+}
+
+// Fixture: the data paths in a fresh directory, the boxes recorded.
 struct ShellFilesTest : InputTest {
     std::string dir;
+    // The boxes shown since the last call, and the answers for the next.
+    std::vector<std::string> boxes(const std::string &answers = "")
+    {
+        std::vector<std::string> shown = dialog_log.texts;
+        dialog_log = DIALOG_LOG();
+        dialog_log.answers = answers;
+        return shown;
+    }
     void SetUp() override
     {
         InputTest::SetUp();
+        dialog_log = DIALOG_LOG();
+        ask_file_question = record_question;
+        show_file_error = record_error;
         reset_settings();
         init_setting_limits();
         char tmpl[] = "/tmp/korvelin_shell_XXXXXX";
@@ -58,6 +91,7 @@ struct ShellFilesTest : InputTest {
         set_data_directory(nullptr);
         std::string command = "umount -q '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'";
         if (std::system(command.c_str()) != 0) {}
+        reset_file_dialogs();
         InputTest::TearDown();
     }
     std::string path(const char *name) const { return dir + "/" + name; }
