@@ -17,6 +17,7 @@
 #include "input_test_setup.h"
 #include "shell/file_dialogs.h"
 #include "platform/paths.h"
+#include "robustness_support.h"
 #include "state/settings.h"
 
 inline void write_test_file(const std::string &path, const std::string &bytes)
@@ -64,7 +65,8 @@ inline int record_error(const char *text)
 
 // Fixture: the data paths in a fresh directory, the boxes recorded.
 struct ShellFilesTest : InputTest {
-    std::string dir;
+    ROBUSTNESS_DATA_DIR data;
+    const std::string &dir = data.dir;
     // The boxes shown since the last call, and the answers for the next.
     std::vector<std::string> boxes(const std::string &answers = "")
     {
@@ -81,20 +83,16 @@ struct ShellFilesTest : InputTest {
         show_file_error = record_error;
         reset_settings();
         init_setting_limits();
-        char tmpl[] = "/tmp/korvelin_shell_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        set_data_directory(dir.c_str());
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override
     {
-        set_data_directory(nullptr);
-        std::string command = "umount -q '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'";
-        if (std::system(command.c_str()) != 0) {}
+        // A small file system a test left mounted goes before the directory.
+        umount(dir.c_str());
         reset_file_dialogs();
         InputTest::TearDown();
     }
-    std::string path(const char *name) const { return dir + "/" + name; }
+    std::string path(const char *name) const { return data.path(name); }
 };
 
 // The ways a write into the data directory can fail.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "input_test_setup.h"
-#include "platform/paths.h"
+#include "robustness_support.h"
 #include "shell/program.h"
 #include "shell/startup_hooks.h"
 #include "shell_files_support.h"
@@ -14,25 +14,14 @@ namespace {
 
 // The project the exit question saves goes to a directory of its own.
 struct ShellMainLoop : InputTest {
-    std::string dir;
+    ROBUSTNESS_DATA_DIR data;
     void SetUp() override
     {
         InputTest::SetUp();
         reset_hook_calls();
         reset_settings();
-        char tmpl[] = "/tmp/korvelin_loop_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        set_data_directory(dir.c_str());
     }
-    void TearDown() override
-    {
-        set_data_directory(nullptr);
-        std::string command = "rm -rf '" + dir + "'";
-        if (std::system(command.c_str()) != 0) {}
-        InputTest::TearDown();
-    }
-    std::string project() const { return read_test_file(dir + "/kvl001.CFG"); }
+    std::string project() const { return read_test_file(data.path("kvl001.CFG")); }
 };
 
 TEST_F(ShellMainLoop, EscThenNoNoStaysThenYesEnds)
