@@ -46,7 +46,7 @@ TEST_F(ShellMainLoop, AltQRightClickAndQuitTabAskToExit)
 
 TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
 {
-    script("key alt+p\nkey F1\nkey alt+x\nkey Esc n y");
+    script("key alt+p\nkey F1\nkey Esc\nkey alt+x\nkey Esc n y");  // Esc closes the help
     run_main_loop();
     EXPECT_EQ(hook_calls.settings_opened, 2);
     EXPECT_EQ(hook_calls.last_settings_page, 8);  // Alt+X is Alt+O: OPTIONS
