@@ -25,6 +25,7 @@ int help_loaded = 0;
 int help_x = 0, help_y = 0;
 char help_line_buf[HELP_LINE_SIZE];
 int help_link_fill = 0;
+HELP_SHOW_OBSERVER help_show_observer = nullptr;
 
 namespace {
 
@@ -236,6 +237,8 @@ int show_help_topic(int topic, int back)
     if (!known_topic(topic))
         return 1;
     help_topics[topic].back_link = static_cast<int16_t>(back);
+    if (help_show_observer)
+        help_show_observer(topic, back);
     open_panel(PANEL_HELP);
     clear_help_window_cells();
     help_x = origin_x;

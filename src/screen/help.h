@@ -31,6 +31,11 @@ extern int help_x, help_y;       // where the viewer writes next
 extern char help_line_buf[HELP_LINE_SIZE];
 extern int help_link_fill;       // empty link positions given a button
 
+// Called with each topic and its back link as the viewer shows it;
+// nullptr (the default) for none.  Tests follow the viewer's way with it.
+typedef void (*HELP_SHOW_OBSERVER)(int topic, int back);
+extern HELP_SHOW_OBSERVER help_show_observer;
+
 // The title block and the body block (restored), each with spare zero
 // bytes after it; empty before a file was read.
 const char *help_title_block();

@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <sstream>
 
+// 220 titles of at most 79 characters and their zero bytes always keep
+// every title offset within 16 bits.
+static_assert(HELP_TOPIC_CAPACITY * HELP_LINE_SIZE < HELP_TITLE_OFFSET_LIMIT,
+              "title offsets fit their field");
+
 namespace {
 
 const char *const page_names[HELP_CONTEXT_PAGES] = {
@@ -101,8 +106,6 @@ struct COMPILER {
         const std::string fault = text_fault(text, "title");
         if (!fault.empty())
             return refuse(fault);
-        if (title_bytes >= HELP_TITLE_OFFSET_LIMIT)
-            return refuse("title offset past 32767: the titles are too long together");
         title_bytes += static_cast<long>(text.size()) + 1;
         out->topics.back().title = text;
         title_lines.back() = line_no;

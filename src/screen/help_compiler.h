@@ -17,10 +17,11 @@
 //
 // Everything that would not fit the file's fields is refused with the
 // number of the source line that causes it: more than 220 topics, a
-// title or line longer than 79 characters or holding a character outside
-// printable ASCII, a title offset past 32767, more than 32767 lines in a
-// topic, a link to an unknown topic or to topic 0, more than three links,
-// a context row outside the table or given twice.
+// topic without a title, a title or line longer than 79 characters or
+// holding a character outside printable ASCII, more than 32767 lines in
+// a topic, a file larger than the reader takes, a link to an unknown
+// topic or to topic 0, more than three links, a context row outside the
+// table, given twice or given to topic 0.
 #ifndef KORVELIN_SCREEN_HELP_COMPILER_H
 #define KORVELIN_SCREEN_HELP_COMPILER_H
 
