@@ -66,18 +66,6 @@ bool read_whole_file(const char *path, std::vector<unsigned char> *bytes)
     return ok;
 }
 
-// A click inside the help window reaches only the window's own buttons:
-// opening it registers the page's zones again, and those beneath the
-// window are taken out of the hit map once more.
-void clear_help_window_cells()
-{
-    const PANEL &p = panels[PANEL_HELP];
-    for (int r = p.row; r < p.row + p.rows; ++r)
-        for (int c = p.col; c < p.col + p.cols; ++c)
-            if (r >= 0 && r < HIT_MAP_ROWS && c >= 0 && c < HIT_MAP_COLS)
-                hit_map[r][c] = -1;
-}
-
 // Everything the viewer draws stays inside the window, so closing it
 // leaves nothing behind on the page.
 struct HELP_CLIP {
@@ -125,7 +113,6 @@ void show_font_list()
         }
     }
     select_font(normal_font_no);
-    clear_help_window_cells();
     while (wait_with_pointer() == 0) {
     }
 }
@@ -240,7 +227,6 @@ int show_help_topic(int topic, int back)
     if (help_show_observer)
         help_show_observer(topic, back);
     open_panel(PANEL_HELP);
-    clear_help_window_cells();
     help_x = origin_x;
     help_y = origin_y;
     {

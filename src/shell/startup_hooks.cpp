@@ -14,6 +14,7 @@
 #include "screen/colours.h"
 #include "screen/help.h"
 #include "screen/text_screen.h"
+#include "shell/settings_pages.h"
 #include "state/settings.h"
 
 HOOK_CALLS hook_calls;
@@ -110,7 +111,7 @@ int open_settings_pages(int page)
 {
     ++hook_calls.settings_opened;
     hook_calls.last_settings_page = page;
-    return 27;
+    return run_settings_pages(page);
 }
 
 int save_project_file()

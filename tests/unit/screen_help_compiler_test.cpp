@@ -3,6 +3,7 @@
 // data/korvelin.hlp, and every text fitting the help window.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "screen/panels.h"
 #include "screen/zones.h"
 #include "screen_font_fixtures.h"
+#include "state/settings_fields.h"
 #include "test_allegro.h"
 
 namespace {
@@ -144,6 +146,51 @@ TEST(HelpTexts, ShippedFileIsTheCompiledSourceByteForByte)
     ASSERT_EQ(compile_help_source(read_text(SOURCE), &c), 0) << c.error_line << ": " << c.error;
     EXPECT_EQ(help_file_bytes(c), file_bytes(SHIPPED))
         << "rebuild it: build/tools/make_help (or make data)";
+}
+
+std::string trimmed(const char *text)
+{
+    std::string s(text);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+std::string topic_text(const HELP_IMAGE &image, int topic)
+{
+    const HELP_TOPIC &t = image.topics[topic];
+    std::string text;
+    const char *line = image.body.data() + t.body_offset;
+    for (int k = 0; k < t.line_count; ++k, line += std::strlen(line) + 1)
+        text += std::string(line) + "\n";
+    return text;
+}
+
+// F1 on every row a page can select, and in the chart, opens a topic
+// whose title is that row's label (the chart's names the chart), and
+// which says what Enter, F2 and F4 do there.
+TEST(HelpTexts, EverySettingsRowAndTheChartReachTheirTopic)
+{
+    const std::vector<unsigned char> bytes = file_bytes(SHIPPED);
+    HELP_IMAGE image;
+    ASSERT_EQ(read_help_image(bytes.data(), static_cast<long>(bytes.size()), &image),
+              HELP_IMAGE_OK);
+    ASSERT_GE(image.topic_count, HELP_CONTEXT_USED);
+    EXPECT_STREQ(image.titles.data() + image.topics[HELP_CHART_TOPIC].title_offset, "SKY CHART");
+    int rows = 0;
+    for (int page = 0; page < HELP_CONTEXT_PAGES; ++page)
+        for (int row = 0; row < count_selectable_rows(page); ++row, ++rows) {
+            const FIELD_DEF &field = settings_fields[page][row];
+            SCOPED_TRACE(std::to_string(page) + "/" + std::to_string(row) + " " + field.label);
+            const int topic = image.context[page * HELP_CONTEXT_ROWS + row];
+            ASSERT_GT(topic, 0);
+            EXPECT_EQ(image.titles.data() + image.topics[topic].title_offset,
+                      trimmed(field.label));
+            const std::string text = topic_text(image, topic);
+            for (const char *key : {"Enter", "F2", "F4"})
+                EXPECT_NE(text.find(key), std::string::npos) << key << " missing in\n" << text;
+        }
+    EXPECT_EQ(rows, 89);
 }
 
 // Every title and line fits the help window at 640x480 (the narrowest),
