@@ -3,7 +3,10 @@
 # and at 1280x1024x32 with a back buffer: the title in red and the lines in
 # blue inside the window, a link followed by key and by a click on its
 # button, back along the way with Esc and with the "ESC  Back" button, and
-# F1 closing the window onto the chart as it was.
+# F1 closing the window onto the chart as it was.  Then on the PLANET page
+# F1 on BRIGHTNESS H shows that row's topic, a click inside the window
+# over a settings row beneath it does nothing, and F1 leaves the page as
+# it was; on the LOCATION page F1 shows OBSERVATORY's topic.
 source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
@@ -57,6 +60,27 @@ move 1 1
 idle 20
 mark $S/closed.ready
 wait-file $S/closed.go
+key alt+p
+key Down Down Down
+mark $S/planet.ready
+wait-file $S/planet.go
+key F1
+mark $S/help_planet.ready
+wait-file $S/help_planet.go
+click-cell 11 12
+move 1 1
+idle 20
+mark $S/row_click.ready
+wait-file $S/row_click.go
+key F1
+mark $S/planet_closed.ready
+wait-file $S/planet_closed.go
+key alt+l
+key F1
+mark $S/help_location.ready
+wait-file $S/help_location.go
+key F1
+key Esc
 key Esc n y
 SCRIPT
     (cd "$S" && KORVELIN_SCRIPT="$S/script.txt" exec "$KORVELIN" "$@" >"$S/stdout.txt" 2>"$S/stderr.txt") &
@@ -95,6 +119,25 @@ SCRIPT
     step closed
     [ "$(differs chart closed)" -lt 200 ] || fail "$w: the chart is not as it was after F1"
     go closed
+
+    step planet
+    go planet
+    step help_planet
+    cp "$S/help_planet.png" "$S/help_planet_${w}.png"
+    n=$(count_pixels help_planet "$((x0 + 4))" "$((y0 + 4))" 80 12 240 255 0 20 0 20)
+    [ "$n" -gt 40 ] || fail "$w: no title on the PLANET row's topic ($n pixels)"
+    [ "$(differs topic help_planet)" -gt 500 ] || fail "$w: the PLANET row shows the chart's topic"
+    go help_planet
+    step row_click
+    [ "$(differs help_planet row_click)" -lt 50 ] || fail "$w: a click over a row beneath the window acted"
+    go row_click
+    step planet_closed
+    [ "$(differs planet planet_closed)" -lt 200 ] || fail "$w: the PLANET page is not as it was after F1"
+    go planet_closed
+    step help_location
+    cp "$S/help_location.png" "$S/help_location_${w}.png"
+    [ "$(differs help_planet help_location)" -gt 500 ] || fail "$w: LOCATION shows the PLANET topic"
+    go help_location
 
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$w: exit status $STATUS"
