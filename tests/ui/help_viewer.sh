@@ -11,17 +11,23 @@ source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
 
-step() {
-    wait_for_file "$S/$1.ready"
-    sleep 0.4
-    shot "$1"
-}
-go() {
-    touch "$S/$1.go"
-}
-# differs A B: pixels in which two screenshots differ.
-differs() {
-    compare -metric AE "$S/$1.png" "$S/$2.png" null: 2>&1 | cut -d' ' -f1
+# check NAME [SAME|CHANGED OTHER LIMIT WHY]...: the screenshot NAME taken when
+# the script is ready, compared with earlier ones (SAME: fewer than LIMIT
+# pixels differ; CHANGED: more).  The caller lets the script go on.
+check() {
+    local name=$1
+    shift
+    ready_shot "$name"
+    while [ $# -ge 4 ]; do
+        local n
+        n=$(shots_differ "$2" "$name")
+        if [ "$1" = SAME ]; then
+            [ "$n" -lt "$3" ] || fail "$W: $4 ($n pixels differ from $2)"
+        else
+            [ "$n" -gt "$3" ] || fail "$W: $4 (only $n pixels differ from $2)"
+        fi
+        shift 4
+    done
 }
 
 # run_mode WIDTH HEIGHT CELL_W CELL_H ARGS...
@@ -87,11 +93,12 @@ SCRIPT
     PROGRAM_PID=$!
 
     local x0=$((10 * cw)) y0=$((8 * ch)) ww=$((58 * cw)) wh=$((16 * ch)) n
-    step chart
+    W=$w
+    check chart
     cp "$S/chart.png" "$S/chart_${w}.png"
-    go chart
+    go_on chart
 
-    step topic
+    check topic
     cp "$S/topic.png" "$S/help_chart_${w}.png"
     # "SKY CHART" in red, font 7, at the window's corner + 4.
     n=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" 80 12 240 255 0 20 0 20)
@@ -101,43 +108,35 @@ SCRIPT
     [ "$n" -gt 1500 ] || fail "$w: no blue help lines ($n pixels)"
     n=$(count_pixels topic 0 "$((y0 + wh))" "$w" "$((h - y0 - wh))" 0 20 0 20 240 255)
     [ "$n" -eq 0 ] || fail "$w: help text below the window ($n pixels)"
-    go topic
+    go_on topic
 
-    step linked
-    [ "$(differs topic linked)" -gt 500 ] || fail "$w: key 1 did not follow the link"
-    go linked
-    step back
-    [ "$(differs topic back)" -lt 50 ] || fail "$w: Esc did not come back to the chart's topic"
-    go back
-    step clicked
-    [ "$(differs topic clicked)" -gt 500 ] || fail "$w: the second link's button did nothing"
-    [ "$(differs linked clicked)" -gt 500 ] || fail "$w: the second button showed the first link"
-    go clicked
-    step clicked_back
-    [ "$(differs topic clicked_back)" -lt 200 ] || fail "$w: ESC  Back did not come back"
-    go clicked_back
-    step closed
-    [ "$(differs chart closed)" -lt 200 ] || fail "$w: the chart is not as it was after F1"
-    go closed
+    # The pointer stands on the button clicked last: up to 80 pixels.
+    check linked CHANGED topic 500 "key 1 did not follow the link"
+    go_on linked
+    check back SAME topic 50 "Esc did not come back to the chart's topic"
+    go_on back
+    check clicked CHANGED topic 500 "the second link's button did nothing" \
+        CHANGED linked 500 "the second button showed the first link"
+    go_on clicked
+    check clicked_back SAME topic 200 "ESC  Back did not come back"
+    go_on clicked_back
+    check closed SAME chart 200 "the chart is not as it was after F1"
+    go_on closed
 
-    step planet
-    go planet
-    step help_planet
+    check planet
+    go_on planet
+    check help_planet CHANGED topic 500 "the PLANET row shows the chart's topic"
     cp "$S/help_planet.png" "$S/help_planet_${w}.png"
     n=$(count_pixels help_planet "$((x0 + 4))" "$((y0 + 4))" 80 12 240 255 0 20 0 20)
     [ "$n" -gt 40 ] || fail "$w: no title on the PLANET row's topic ($n pixels)"
-    [ "$(differs topic help_planet)" -gt 500 ] || fail "$w: the PLANET row shows the chart's topic"
-    go help_planet
-    step row_click
-    [ "$(differs help_planet row_click)" -lt 50 ] || fail "$w: a click over a row beneath the window acted"
-    go row_click
-    step planet_closed
-    [ "$(differs planet planet_closed)" -lt 200 ] || fail "$w: the PLANET page is not as it was after F1"
-    go planet_closed
-    step help_location
+    go_on help_planet
+    check row_click SAME help_planet 50 "a click over a row beneath the window acted"
+    go_on row_click
+    check planet_closed SAME planet 200 "the PLANET page is not as it was after F1"
+    go_on planet_closed
+    check help_location CHANGED help_planet 500 "LOCATION shows the PLANET topic"
     cp "$S/help_location.png" "$S/help_location_${w}.png"
-    [ "$(differs help_planet help_location)" -gt 500 ] || fail "$w: LOCATION shows the PLANET topic"
-    go help_location
+    go_on help_location
 
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$w: exit status $STATUS"

@@ -215,7 +215,11 @@ struct HelpViewer : InputTest {
         std::remove(path.c_str());
         InputTest::TearDown();
     }
-    void write_file(const std::vector<unsigned char> &b) { write_bytes(path, b.data(), b.size()); }
+    void write_file(const std::vector<unsigned char> &b)
+    {
+        static const unsigned char none[1] = {0};
+        write_bytes(path, b.empty() ? none : b.data(), b.size());
+    }
     // Every pixel below the title row, where the input wait draws its clock.
     std::vector<int> pixels_below_clock() const
     {
