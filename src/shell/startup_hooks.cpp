@@ -14,6 +14,8 @@
 #include "screen/colours.h"
 #include "screen/help.h"
 #include "screen/text_screen.h"
+#include "shell/places.h"
+#include "shell/project.h"
 #include "shell/settings_pages.h"
 #include "state/settings.h"
 
@@ -41,7 +43,11 @@ int start_up_set_time_jd(double start_jd)
     return 0;
 }
 
-int start_up_load_project() { return 0; }
+int start_up_load_project()
+{
+    load_project(0);
+    return 0;
+}
 
 int start_up_star_graphics()
 {
@@ -60,7 +66,14 @@ int start_up_ccd_camera()
     return 0;
 }
 
-int start_up_places() { return 0; }
+int start_up_places()
+{
+    init_places();
+    select_place(current_place);
+    activate_place(current_place);
+    return 0;
+}
+
 double start_up_clock_time() { return start_time_jd; }
 int start_up_help_file()
 {
@@ -117,5 +130,6 @@ int open_settings_pages(int page)
 int save_project_file()
 {
     ++hook_calls.project_saved;
+    save_project();
     return 0;
 }
