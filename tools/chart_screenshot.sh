@@ -10,11 +10,14 @@
 #                (default 1024 32)
 #   CLOCK        "YYYY-MM-DD HH:MM:SS", UTC (default now)
 #   KEYS         chart keys in the device script's names, one press each:
-#                F4 (zoom in), F3, F2, n, '#', c, a, 1, Up, i ...
+#                F4 (zoom in), F3, F2, n, '#', c, a, 1, Up, i ...; and
+#                move:X,Y to put the pointer at screen pixel (X, Y), which
+#                the cursor follows on the next key
 #
-# Example: Orion at zoom 4 on 2026-03-01 at 21:30 UTC:
+# Example: grid, constellations and minor planets, then Orion at zoom 4
+# on 2026-03-01 at 21:30 UTC:
 #   tools/chart_screenshot.sh orion.png 1280 32 "2026-03-01 21:30:00" \
-#       Left Left Left F4 F4 F4
+#       '#' c a move:940,468 F4 F4 F4
 # Needs Xvfb, xwd and ImageMagick (make deps installs them) and a built
 # program (make build).
 set -eu
@@ -53,7 +56,12 @@ export DISPLAY=":$display"
     echo "key Enter"     # splash
     echo "key Enter"     # the catalogue's box
     echo "key Enter"     # the database's box
-    for k in "$@"; do echo "key $k"; done
+    for k in "$@"; do
+        case $k in
+            move:*) xy=${k#move:}; echo "move ${xy%,*} ${xy#*,}" ;;
+            *) echo "key $k" ;;
+        esac
+    done
     echo "idle 20"
     echo "mark $WORK/ready"
     echo "wait-file $WORK/done"
