@@ -37,7 +37,7 @@ protected:
         std::memset(planet_levels, 0, sizeof(int) * MAX_PLANET_SLOTS);
         mouse_installed = 0;
         debug_mode = 0;
-        chart_jd = 2461101.3958333;   // 2026-03-01 21:30 UT
+        chart_jd = 2461101.5 - 2.5 / 24.0;   // 2026-03-01 21:30 UT
         ASSERT_EQ(init_chart(), 0);
         reset_sky_chart();
     }
