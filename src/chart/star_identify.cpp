@@ -41,12 +41,8 @@ int last_in_visible_cells(int level)
     for (int cell = 0; cell < SKY_CELLS; ++cell) {
         if (visible_chart_cells[cell] <= 0)
             continue;
-        long first = star_cell_starts[level][cell];
-        long end = first + star_cell_counts[level][cell];
-        if (first < 0)
-            first = 0;
-        if (end > star_count)
-            end = star_count;
+        long first, end;
+        star_cell_range(level, cell, &first, &end);
         for (long i = first; i < end; ++i)
             if (star_within_reach(i))
                 found = (int)i;
