@@ -14,6 +14,9 @@
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "shell/places.h"
+#include "shell/project.h"
+#include "shell/settings_pages.h"
 #include "shell/time_setting.h"
 #include "state/settings.h"
 
@@ -30,7 +33,11 @@ int start_up_set_time_jd(double start_jd)
     return 0;
 }
 
-int start_up_load_project() { return 0; }
+int start_up_load_project()
+{
+    load_project(0);
+    return 0;
+}
 
 int start_up_star_graphics()
 {
@@ -49,7 +56,14 @@ int start_up_ccd_camera()
     return 0;
 }
 
-int start_up_places() { return 0; }
+int start_up_places()
+{
+    init_places();
+    select_place(current_place);
+    activate_place(current_place);
+    return 0;
+}
+
 double start_up_clock_time()
 {
     set_time_now();
@@ -94,11 +108,12 @@ int open_settings_pages(int page)
 {
     ++hook_calls.settings_opened;
     hook_calls.last_settings_page = page;
-    return 27;
+    return run_settings_pages(page);
 }
 
 int save_project_file()
 {
     ++hook_calls.project_saved;
+    save_project();
     return 0;
 }
