@@ -13,6 +13,7 @@
 #include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
+#include "screen/help.h"
 #include "screen/text_screen.h"
 #include "shell/places.h"
 #include "shell/project.h"
@@ -69,7 +70,12 @@ double start_up_clock_time()
     set_time_now();
     return time_jd;
 }
-int start_up_help_file() { return 0; }
+
+int start_up_help_file()
+{
+    load_help_file();
+    return 0;
+}
 
 int start_up_planet_database()
 {
@@ -101,6 +107,7 @@ int chart_pass(int key)
 int open_help()
 {
     ++hook_calls.help_opened;
+    show_help();
     return 0;
 }
 
