@@ -7,8 +7,10 @@
 
 #include "astro/texts.h"
 #include "astro/units.h"
+#include "chart/chart_planets.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
+#include "chart/sky_view.h"
 #include "chart/star_images.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
@@ -118,6 +120,22 @@ void panel_circle(int x, int y, double radius, int colour, bool filled)
         circlefill(scope_bitmap, x, y, r, colour);
     else
         circle(scope_bitmap, x, y, r, colour);
+}
+
+// The Sun, the anti-Sun point and the Moon of the chart's last redraw,
+// at J2000 like the stars.
+void draw_sun_and_moon()
+{
+    const double r = std::trunc(scope_ppd * 0.25);
+    if (radec_to_scope_pixel(chart_sun_j2000_ra, chart_sun_j2000_dec))
+        panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_SUN], true);
+    double anti_ra = chart_sun_j2000_ra + 12.0;
+    if (anti_ra > 24.0)
+        anti_ra -= 24.0;
+    if (radec_to_scope_pixel(anti_ra, -chart_sun_j2000_dec))
+        panel_circle(scope_point_x, scope_point_y, 2.0 * r, colour_table[SCOPE_SLOT_ANTI_SUN], false);
+    if (radec_to_scope_pixel(chart_moon_j2000_ra, chart_moon_j2000_dec))
+        panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_MOON], false);
 }
 
 void draw_ccd_frame()
@@ -347,6 +365,23 @@ int draw_scope_stars()
     return 0;
 }
 
+int draw_planets_in_scope()
+{
+    PLANET_PANEL panel;
+    panel.bitmap = scope_bitmap;
+    panel.w = scope_panel_w;
+    panel.h = scope_panel_h;
+    panel.centre_x = scope_centre_x;
+    panel.centre_y = scope_centre_y;
+    panel.px_per_rad = scope_px_per_rad;
+    panel.px_per_circle = scope_px_per_circle;
+    panel.north_flip = scope_north_flip;
+    panel.west_flip = scope_west_flip;
+    panel.show_names = button_on(SCOPE_BUTTON_PLANET_NAMES);
+    panel.show_tracks = button_on(SCOPE_BUTTON_TRACKS);
+    return draw_planets_in_panel(&panel);
+}
+
 int scope_ccd_half_size(int *half_w, int *half_h)
 {
     const double f = scope_ppd / 120.0;
@@ -396,6 +431,9 @@ int run_scope_view(int key)
         if (button_on(SCOPE_BUTTON_APPULSE))
             panel_circle(scope_cross_x, scope_cross_y, scope_appulse_radius(),
                          colour_table[SCOPE_SLOT_APPULSE], false);
+        draw_sun_and_moon();
+        if (button_on(SCOPE_BUTTON_PLANETS))
+            draw_planets_in_scope();
         draw_scope_stars();
         draw_telescope_mask(chart_bitmap, scope_skin_x, scope_skin_y);
         draw_field_texts();

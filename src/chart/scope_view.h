@@ -105,6 +105,11 @@ int scope_pixel_to_radec(int x, int y, double *ra_rad, double *dec_rad);
 int draw_scope_stars();
 int draw_scope_star_range(int first, int count);
 
+// The minor planets in the panel (through the chart's planet marks, with
+// the panel's scales and the names and tracks buttons).  Returns how
+// many were drawn.
+int draw_planets_in_scope();
+
 // Half sizes of the CCD frame (pixels) for the current camera's field
 // (set_doubles[31], [32], arcminutes) at the current scale.  Returns 0.
 int scope_ccd_half_size(int *half_w, int *half_h);

@@ -1,7 +1,8 @@
 // The telescope view on memory bitmaps: scales and field by zoom, the
 // panel pixel of a sky position with and without mirroring, the visible
 // sky cells, the CCD frame and appulse circle, the three ways a star is
-// drawn, the cell rule of the star drawing, and the view's keys.
+// drawn, the cell rule of the star drawing, the view's keys, and the
+// Sun, Moon and minor planets in the panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,9 @@
 #include "platform/paths.h"
 #include "screen/skin/skin.h"
 #include "state/settings.h"
+#include "chart/sky_view.h"
 #include "chart_star_test_support.h"
+#include "chart_view_support.h"
 #include "test_allegro.h"
 
 namespace {
@@ -456,4 +459,47 @@ TEST_F(ScopeViewTest, KeysActOnTheirButtonsAndSettings)
         EXPECT_EQ(set_toggles[ST_CCD_FRAME], ccd);
         EXPECT_EQ(set_toggles[ST_APPULSE_CIRCLE], circle_on);
     }
+}
+
+namespace {
+
+// The chart's Sun, Moon and minor planets as the sky chart leaves them.
+class ScopeMarksTest : public ChartViewTest {};
+
+}  // namespace
+
+TEST_F(ScopeMarksTest, SunMoonAndPlanetsAtTheirJ2000Places)
+{
+    set_chart_target(6.0, 30.0);
+    run_scope_view(0);
+    const int cx = scope_centre_x, cy = scope_centre_y, r = 13;   // a quarter degree
+    auto is = [](int x, int y, int slot) { return getpixel(scope_bitmap, x, y) == colour_table[slot]; };
+
+    // The Sun's place of date lies elsewhere: the J2000 one is drawn.
+    chart_sun_ra = 6.5;
+    chart_sun_dec = 31.0;
+    chart_sun_j2000_ra = 6.0;
+    chart_sun_j2000_dec = 30.0;
+    chart_moon_j2000_ra = 6.0;
+    chart_moon_j2000_dec = 30.5;
+    run_scope_view(0);
+    EXPECT_TRUE(is(cx, cy, SCOPE_SLOT_SUN));
+    EXPECT_TRUE(is(cx + r, cy, SCOPE_SLOT_SUN));
+    EXPECT_FALSE(is(cx + r + 1, cy, SCOPE_SLOT_SUN));
+    EXPECT_TRUE(is(cx + r, cy - 27, SCOPE_SLOT_MOON));
+    EXPECT_FALSE(is(cx, cy - 27, SCOPE_SLOT_MOON));
+
+    // The anti-Sun point: a circle of half a degree.
+    chart_sun_j2000_ra = 18.0;
+    chart_sun_j2000_dec = -30.0;
+    run_scope_view(0);
+    EXPECT_TRUE(is(cx - 2 * r, cy, SCOPE_SLOT_ANTI_SUN));
+    EXPECT_FALSE(is(cx, cy, SCOPE_SLOT_SUN));
+
+    // A minor planet a third of a degree south, while the planet button is on.
+    put_object(8, "Vesta", 4, 6.0, 30.0 - 1.0 / 3.0, 40);
+    run_scope_view(0);
+    EXPECT_TRUE(is(cx + 3, cy + 18, 40));
+    run_scope_view('A');
+    EXPECT_FALSE(is(cx + 3, cy + 18, 40));
 }
