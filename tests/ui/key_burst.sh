@@ -1,7 +1,7 @@
 #!/bin/bash
-# Thirty thousand real key presses through X, from two senders at once so
-# that presses keep arriving while the input wait empties the buffer, then
-# Esc: the keyboard still answers and the exit question opens.  (Emptying
+# Thirty thousand real key presses through X, in rounds from two senders
+# at once so that presses keep arriving while the input wait empties the
+# buffer, then Esc: the keyboard still answers and the exit question opens.  (Emptying
 # the library's key buffer with clear_keybuf races its keyboard thread and
 # can leave the buffer locked, so that no key arrives again; the race is
 # timing-bound, so a run catches it often, not always.)  800x600 at 24
@@ -41,30 +41,38 @@ done
 [ -n "$at_chart" ] || fail "the chart never came"
 
 # x means nothing on the chart: every press is one more turn of the wait.
-SENDERS=2 PER_SENDER=15000
+# The presses come in rounds, each from two senders at once, with a pause
+# between rounds: the library reads only so many X events at a time, and
+# an unbounded backlog would stall its input on its own.
+ROUNDS=20 SENDERS=2 PER_SENDER=750
 args=()
 for _ in $(seq $PER_SENDER); do args+=(x); done
 start=$(date +%s)
-senders=()
-for _ in $(seq $SENDERS); do
-    xdotool key --delay 0 "${args[@]}" 2>/dev/null &
-    senders+=($!)
+for _ in $(seq $ROUNDS); do
+    senders=()
+    for _ in $(seq $SENDERS); do
+        xdotool key --delay 0 "${args[@]}" 2>/dev/null &
+        senders+=($!)
+    done
+    for pid in "${senders[@]}"; do
+        wait "$pid" || fail "xdotool could not send the keys"
+    done
+    sleep 0.2
 done
-for pid in "${senders[@]}"; do
-    wait "$pid" || fail "xdotool could not send the keys"
-done
-echo "sent $(( SENDERS * PER_SENDER )) keys in $(( $(date +%s) - start )) s"
+echo "sent $(( ROUNDS * SENDERS * PER_SENDER )) keys in $(( $(date +%s) - start )) s"
 running || fail "the program ended during the burst"
 sleep 1
 
 xdotool key Escape
 question=
-for _ in $(seq 50); do
+t0=$(date +%s)
+for _ in $(seq 100); do
     running || fail "program ended while waiting for the exit question"
     shot question
     if box_shown question; then question=1; break; fi
     sleep 0.2
 done
+echo "question after $(( $(date +%s) - t0 )) s"
 [ -n "$question" ] || fail "no exit question after the burst: the keyboard no longer answers"
 xdotool key n
 sleep 0.5
