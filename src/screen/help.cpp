@@ -47,8 +47,8 @@ const char *block_text(const std::vector<char> &block, int size, int offset)
 
 bool known_topic(int topic) { return topic > 0 && topic < help_topic_count; }
 
-// The whole file, or an empty image when it cannot be read or is larger
-// than any help file.
+// Reads the whole file into bytes; false when it is missing, not a
+// regular file, unreadable or larger than any help file.
 bool read_whole_file(const char *path, std::vector<unsigned char> *bytes)
 {
     FILE *f = open_regular_file(path, "rb");

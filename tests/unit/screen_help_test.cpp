@@ -273,6 +273,23 @@ TEST_F(HelpViewer, FollowsLinksAndGoesBackTheWayItCame)
     }
 }
 
+// The way back holds the last 64 topics: after 70 links, 64 Esc go back
+// and the 65th closes.
+TEST_F(HelpViewer, TheWayBackKeepsTheLatestTopics)
+{
+    std::string keys = "key";
+    for (int i = 0; i < 35; ++i)
+        keys += " 1 2";  // P -> Q -> P
+    for (int i = 0; i < HELP_WAY_DEPTH + 1; ++i)
+        keys += " Esc";
+    script(keys);
+    run_help_viewer(0, 0);
+    ASSERT_EQ(shown.size(), 1u + 70 + HELP_WAY_DEPTH);
+    // 64 steps back from the 70th topic: the 6th, P, with no way further.
+    EXPECT_EQ(shown.back().first, T_P);
+    EXPECT_EQ(shown.back().second, 0);
+}
+
 TEST_F(HelpViewer, EachTopicShownRecordsWhereItWasReachedFrom)
 {
     script("key 1 1 Esc F1");
