@@ -61,6 +61,8 @@ wait-file $S/clicked.go
 click-cell 42 22
 mark $S/clicked_back.ready
 wait-file $S/clicked_back.go
+# Off the chart first: over it the chart's cursor follows the pointer on
+# every key, F1 included.
 move 1 1
 idle 20
 key F1
@@ -121,8 +123,6 @@ SCRIPT
     go_on clicked
     check clicked_back SAME topic 200 "ESC  Back did not come back"
     go_on clicked_back
-    # The pointer is back outside the chart, so the chart's pass after F1
-    # leaves its cursor where it was.
     check closed SAME chart 200 "the chart is not as it was after F1"
     go_on closed
 
