@@ -6,9 +6,6 @@
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/sky_view.h"
@@ -22,36 +19,30 @@
 #include "state/run_state.h"
 #include "state/settings.h"
 
+#include "chart_bench_setup.h"
+
 namespace {
 
-// Allegro without a display, the Tycho catalogue, the minor-planet
-// database with its positions for 2026-03-01 21:30 UT, the chart, and a
-// 1024 x 768 drawing target.  Returns false when any of it fails.
+// The chart of the 1024 x 768 mode with the Tycho catalogue, a 1024 x 768
+// drawing target, and the minor-planet database with its positions for
+// 2026-03-01 21:30 UT.  Returns false when any of it fails.
 bool prepare_view()
 {
     static int state = 0;   // 0 not tried, 1 ready, -1 failed
     if (state == 0) {
         state = -1;
-        set_uformat(U_ASCII);
-        if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+        if (!prepare_chart())
             return false;
-        set_color_depth(32);
         draw_target = create_bitmap(1024, 768);
         if (!draw_target)
             return false;
-        set_cell_size(1024);
-        reset_settings();
-        set_normal_palette();
         set_data_directory(KORVELIN_SOURCE_DIR "/data/");
-        if (load_star_catalogue(CATALOGUE_TYCHO) <= 0)
-            return false;
-        if (load_default_planet_database() != 0 || planet_count <= 8)
-            return false;
+        const int loaded = load_default_planet_database();
         set_data_directory(nullptr);
+        if (loaded != 0 || planet_count <= 8)
+            return false;
         chart_jd = 2461101.5 - 2.5 / 24.0;
         compute_all_planet_positions(chart_jd);
-        if (init_chart() != 0)
-            return false;
         mouse_installed = 0;
         state = 1;
     }
@@ -63,6 +54,7 @@ bool prepare_view()
 void set_up_view(int zoom)
 {
     reset_sky_chart();
+    reset_settings();
     set_toggles[ST_GRID] = 1;
     set_toggles[ST_CONSTELLATIONS] = 1;
     set_toggles[ST_MINOR_PLANETS] = 1;

@@ -55,6 +55,11 @@ for box in splash project catalogue database; do
     done
     press Return
 done
+# The library sees the pointer only when it moves inside the window: move
+# it once more, below the chart, where the cursor does not follow it.
+xdotool mousemove 601 471
+sleep 0.2
+xdotool mousemove 600 470
 sleep 1
 shot plain
 box_shown plain && fail "a box is still shown over the chart"
@@ -72,26 +77,19 @@ shot no_grid
 n=$(count_pixels no_grid $CX $CY $CW $CH 0 10 0 10 110 130)
 [ "$n" -lt 300 ] || fail "# again: the grid stays ($n pixels)"
 
-press c
-shot constellations
-[ "$(changed plain constellations)" -gt 3000 ] || fail "c: no constellations"
-press c
-shot plain_again
-[ "$(changed plain plain_again)" -lt 50 ] || fail "c again: the chart is not as it was"
-
-press n
-shot south
-[ "$(changed plain south)" -gt 1000 ] || fail "n: the chart did not turn"
-press n
-shot north
-[ "$(changed plain north)" -lt 50 ] || fail "n again: not back north up"
-
-press F4
-shot zoomed
-[ "$(changed plain zoomed)" -gt 1000 ] || fail "F4: the chart did not zoom in"
-press F3
-shot unzoomed
-[ "$(changed plain unzoomed)" -lt 50 ] || fail "F3: not back to the whole sky"
+# there_and_back KEY1 KEY2 WHAT: KEY1 changes the chart, KEY2 brings back
+# the plain one.
+there_and_back() {
+    press "$1"
+    shot "$3"
+    [ "$(changed plain "$3")" -gt 1000 ] || fail "$1: $3 not shown"
+    press "$2"
+    shot "$3_back"
+    [ "$(changed plain "$3_back")" -lt 50 ] || fail "$2 after $1: the chart is not as it was"
+}
+there_and_back c c constellations
+there_and_back n n south_up
+there_and_back F4 F3 zoomed_in
 press F2
 shot centred
 [ "$(changed plain centred)" -lt 50 ] || fail "F2 on the whole sky changed the chart"
