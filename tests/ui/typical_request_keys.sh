@@ -50,18 +50,6 @@ type_text() {
         esac
     done
 }
-# until_shown NAME TEST...: screenshots until TEST NAME holds (10 s).
-until_shown() {
-    local name=$1
-    shift
-    for _ in $(seq 50); do
-        running || fail "program ended while waiting for $name"
-        shot "$name"
-        if "$@" "$name"; then return 0; fi
-        sleep 0.2
-    done
-    fail "timed out waiting for $name"
-}
 rgb() { pixel "$1" "$2" "$3"; }
 # crop NAME X Y W H: a region's pixels as text, to compare two shots.
 crop() {

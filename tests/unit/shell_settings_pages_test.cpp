@@ -47,12 +47,8 @@ struct SettingsPages : InputTest {
         clear_ephemerides();
         clear_appulses();
         clear_planet_store();
-        const std::vector<PLANET> all = with_major_planets(
-            {test_planet(1, "Ceres", 3.3f), test_planet(4, "Vesta", 3.2f),
-             test_planet(433, "Eros", 11.2f)});
-        for (size_t i = 0; i < all.size(); ++i)
-            planets[i] = all[i];
-        planet_count = static_cast<int>(all.size());
+        load_store({test_planet(1, "Ceres", 3.3f), test_planet(4, "Vesta", 3.2f),
+                    test_planet(433, "Eros", 11.2f)});
         time_jd = chart_jd = START_JD;
         active_place_time_zone = 0;
         compute_all_planet_positions(START_JD);
@@ -68,6 +64,14 @@ struct SettingsPages : InputTest {
         clear_planet_store();
         delete data;
         InputTest::TearDown();
+    }
+    // The store := the major planets and these minor planets.
+    static void load_store(const std::vector<PLANET> &minor)
+    {
+        const std::vector<PLANET> all = with_major_planets(minor);
+        for (size_t i = 0; i < all.size(); ++i)
+            planets[i] = all[i];
+        planet_count = static_cast<int>(all.size());
     }
     // Runs the pages from page on the script (which must end them).
     void run(int page, const std::string &keys)
@@ -287,10 +291,7 @@ TEST_F(SettingsPages, UserFileAndDatabaseCommands)
     // LOAD USER: the file's objects become the selection, its result shown.
     std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "mine.txt");
     clear_planet_store();
-    const std::vector<PLANET> all = with_major_planets({test_planet(1, "Ceres", 3.3f)});
-    for (size_t i = 0; i < all.size(); ++i)
-        planets[i] = all[i];
-    planet_count = static_cast<int>(all.size());
+    load_store({test_planet(1, "Ceres", 3.3f)});
     saved_page_rows[PAGE_FILE] = 5;
     run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
     EXPECT_EQ(set_ints[SI_USER_COUNT], 1);
