@@ -261,7 +261,8 @@ TEST_F(SettingsPages, CommandsAskAndActOnlyOnYes)
 
     // The commands whose work is done elsewhere.
     saved_page_rows[PAGE_FILE] = 9;
-    run(PAGE_FILE, "key Enter\nkey Down Enter\nkey Esc");
+    // The project code asks its own questions: both answered no.
+    run(PAGE_FILE, "key Enter\nkey n\nkey Down Enter\nkey n\nkey Esc");
     EXPECT_EQ(page_hook_calls.load_project, 1);
     EXPECT_EQ(page_hook_calls.save_project, 1);
     saved_page_rows[PAGE_OPTIONS] = 3;
