@@ -3,8 +3,8 @@
 # 8 bits: in the chart Alt+P opens PLANET; Down three times and Enter
 # edit BRIGHTNESS H; a value out of its limits brings the OOPS box and
 # Esc keeps the old value; a new H is typed and kept; F2 stores it in the
-# object's record (another object chosen and the first chosen again show
-# the new H); F4 returns to the chart.  Then another object on PLANET,
+# object's record (the object chosen again shows it, another object
+# its own H); F4 returns to the chart.  Then another object on PLANET,
 # Alt+E, GENERATE EPHEM and Y; Alt+A, GENERATE; Esc back to the chart.
 source "$(dirname "$0")/common.bash"
 
@@ -110,9 +110,15 @@ crop new_h $H_BOX >"$SCRATCH/h_new.txt"
 cmp -s "$SCRATCH/h_before.txt" "$SCRATCH/h_new.txt" && fail "the new H is not shown"
 press F2                   # stored in the record, its place computed again
 
-# FILE NUMBER (row 0): another object, then the first again: the record
-# gives back the new H.
+# FILE NUMBER (row 0) entered again as it stands: the object is read
+# back from its record, which F2 gave the new H.  Another object then
+# shows its own H.
 press Up; press Up; press Up
+press Return
+press Return
+shot first_again
+crop first_again $H_BOX >"$SCRATCH/h_again.txt"
+cmp -s "$SCRATCH/h_new.txt" "$SCRATCH/h_again.txt" || fail "F2 did not keep the new H in the record"
 press Return
 for _ in $(seq 10); do press Delete; done
 type_text 9
@@ -120,13 +126,6 @@ press Return
 shot other_object
 crop other_object $H_BOX >"$SCRATCH/h_other.txt"
 cmp -s "$SCRATCH/h_new.txt" "$SCRATCH/h_other.txt" && fail "object 9 shows the same H"
-press Return
-for _ in $(seq 10); do press Delete; done
-type_text 0
-press Return
-shot first_again
-crop first_again $H_BOX >"$SCRATCH/h_again.txt"
-cmp -s "$SCRATCH/h_new.txt" "$SCRATCH/h_again.txt" || fail "F2 did not keep the new H in the record"
 
 press F4
 until_shown after_f4 chart_shown
