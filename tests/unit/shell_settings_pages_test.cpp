@@ -269,7 +269,7 @@ TEST_F(SettingsPages, CommandsAskAndActOnlyOnYes)
     run(PAGE_OPTIONS, "key Enter\nkey Esc");
     EXPECT_EQ(page_hook_calls.load_skin, 1);
     EXPECT_EQ(current_panel, -1);   // the progress box is closed again
-    run(PAGE_OPTIONS, "key F1\nkey Esc");
+    run(PAGE_OPTIONS, "key F1\nkey Esc\nkey Esc");   // the help window takes the first
     EXPECT_EQ(page_hook_calls.show_help, 1);
 }
 
