@@ -514,6 +514,37 @@ TEST_F(HelpViewer, DamagedMissingOrNonRegularFilesFallBackToTheFontList)
     rmdir(dir.c_str());
 }
 
+// Random byte changes: each file is refused with the error box or read,
+// and every topic of one that is read draws without a read outside it
+// (the sanitizer build watches).
+TEST_F(HelpViewer, RandomlyChangedFilesAreRefusedOrDrawnSafely)
+{
+    const std::vector<unsigned char> good = small_image();
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    int read = 0;
+    push_panel(PANEL_HELP);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<unsigned char> b = good;
+        for (int k = 1 + next() % 3; k > 0; --k)
+            b[next() % b.size()] = static_cast<unsigned char>(next());
+        write_file(b);
+        script("key Enter");
+        const int result = load_help_file_from(path.c_str());
+        if (result != 0) {
+            EXPECT_EQ(result, KEY_CODE_ENTER);
+            EXPECT_EQ(help_loaded, 0);
+            continue;
+        }
+        ++read;
+        stop_device_script();
+        for (int t = 0; t < help_topic_count; ++t)
+            show_help_topic(t, 0);
+    }
+    pop_panel(PANEL_HELP);
+    EXPECT_GT(read, 0);  // some changes leave a sound file
+}
+
 TEST_F(HelpViewer, DebugModeShowsTheSizesOnce)
 {
     debug_mode = 1;
