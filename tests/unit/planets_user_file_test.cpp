@@ -294,8 +294,10 @@ TEST_F(PlanetUserFileTest, FailuresChangeNothing)
     EXPECT_EQ(load_planet_database(0, "adir"), 2);
     EXPECT_EQ(planet_count, 10);
     write_bytes("keep.txt", "old contents\n");
-    ASSERT_EQ(mkdir(path("keep.txt.tmp").c_str(), 0700), 0);
-    EXPECT_EQ(save_user_planets("keep.txt"), 3);
+    {
+        WRITE_LIMIT limit(16);  // the new file cannot be written whole
+        EXPECT_EQ(save_user_planets("keep.txt"), 3);
+    }
     EXPECT_EQ(std::string(status_text), "Error writing file: " + path("keep.txt"));
     EXPECT_EQ(read_bytes("keep.txt"), "old contents\n");
 }
