@@ -2,14 +2,18 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS  ?= 4
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils
+            libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils \
+            clang libclang-rt-14-dev
 
-.PHONY: all deps build build-asan run test test-unit test-ui bench data clean
+.PHONY: all deps build build-asan build-fuzz run test test-unit test-ui fuzz bench data clean
 
 all: build
 
@@ -30,15 +34,26 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
 
+# The fuzz harnesses (fuzz/), built with clang and libFuzzer.
+build-fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKORVELIN_FUZZ=ON -DKORVELIN_BENCH=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_harnesses
+
+# Every harness for FUZZ_SECONDS from the seeds cut from data/.
+fuzz: build-fuzz
+	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 run: build
 	cd $(BUILD) && ./korvelin $(ARGS)
 
 # Unit tests first (plain, then under the sanitizers), then the whole
-# program under Xvfb.
-test: build build-asan
+# program under Xvfb, then every fuzz harness for a few seconds.
+test: build build-asan build-fuzz
 	cd $(BUILD) && ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
+	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
 
 bench: build
 	$(BUILD)/korvelin_bench
@@ -55,4 +70,4 @@ data: build
 	$(BUILD)/tools/make_help tools/help/korvelin.txt data/korvelin.hlp
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

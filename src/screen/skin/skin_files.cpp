@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/image_header.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "screen/skin/default_skin.h"
@@ -148,7 +149,7 @@ int load_skin_bitmap(const char *file_name)
         skin_bitmap = nullptr;
     }
     BITMAP *loaded = nullptr;
-    if (file_name && is_regular_file(file_name))
+    if (file_name && image_header_ok(file_name))
         loaded = load_bitmap(file_name, skin_palette);
     // Every copy from the skin needs the bitmap at the depth drawn in.
     if (loaded && bitmap_color_depth(loaded) != get_color_depth()) {

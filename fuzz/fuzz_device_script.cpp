@@ -1,0 +1,24 @@
+// A device script (KORVELIN_SCRIPT), parsed and then played out to its
+// end through the device reads.
+#include <string>
+
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    std::string text(reinterpret_cast<const char *>(data), size);
+    if (text.find("quit") != std::string::npos || text.find("wait-file") != std::string::npos ||
+        text.find("mark") != std::string::npos)
+        return 0;  // commands that end the process, wait or make files by design
+    if (start_device_script_text(text.c_str()) < 0)
+        return 0;
+    int x, y, b;
+    for (int i = 0; i < 4096 && device_script_active(); ++i) {
+        if (device_key_waiting())
+            device_read_key();
+        device_read_mouse(&x, &y, &b);
+        device_time();
+    }
+    stop_device_script();
+    return 0;
+}

@@ -1,0 +1,62 @@
+#!/bin/sh
+# Runs every fuzz harness of a fuzz build for SECONDS each, from seed
+# corpora made from the shipped data, several harnesses at once.
+#
+#   fuzz/run_fuzz.sh BUILD_DIR SECONDS [JOBS]
+#
+# The corpus each run grows is kept in BUILD_DIR/corpus/<harness> (it
+# starts from BUILD_DIR/seeds/<harness>); a crash is written to
+# BUILD_DIR/crashes/<harness>/ with the harness's log beside it, and the
+# script fails naming it.
+set -u
+build=$1
+seconds=$2
+jobs=${3:-4}
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+rm -rf "$build/seeds"
+"$build/tools/make_fuzz_seeds" "$root/data" "$build/seeds" || exit 1
+
+run_one() {
+    harness=$1
+    name=${harness#fuzz_}
+    corpus=$build/corpus/$name
+    crashes=$build/crashes/$name
+    mkdir -p "$corpus" "$crashes"
+    # The largest seed, and a little more, bounds an input's size.
+    max=$(find "$build/seeds/$name" -type f -printf '%s\n' | sort -n | tail -1)
+    max=$(( ${max:-4096} + 4096 ))
+    ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_limit_mb=1024 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+        "$build/fuzz/$harness" -max_total_time="$seconds" -max_len="$max" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$name" \
+        >"$crashes/log.txt" 2>&1
+    status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$crashes/log.txt")
+    if [ $status -ne 0 ]; then
+        echo "FAIL $harness (status $status): see $crashes/log.txt"
+        tail -40 "$crashes/log.txt"
+        return 1
+    fi
+    echo "ok   $harness: ${runs:-?} inputs in ${seconds}s"
+}
+
+harnesses=${HARNESSES:-$(cd "$build/fuzz" && ls fuzz_* | sort)}
+failed=0
+running=0
+pids=""
+for h in $harnesses; do
+    run_one "$h" > "$build/fuzz/.result.$h" 2>&1 &
+    pids="$pids $!"
+    running=$((running + 1))
+    if [ $running -ge "$jobs" ]; then
+        for p in $pids; do wait "$p" || failed=1; done
+        pids=""
+        running=0
+    fi
+done
+for p in $pids; do wait "$p" || failed=1; done
+cat "$build"/fuzz/.result.*
+rm -f "$build"/fuzz/.result.*
+exit $failed
