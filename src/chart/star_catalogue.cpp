@@ -182,7 +182,8 @@ long read_file_image(const char *name)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, name);
-    FILE *f = open_regular_file(path, "rb");
+    // A file longer than the largest catalogue is not one.
+    FILE *f = open_regular_file(path, "rb", (long)sizeof file_image);
     if (!f) return -1;
     const size_t got = std::fread(file_image, 1, sizeof file_image, f);
     const bool failed = std::ferror(f) != 0;

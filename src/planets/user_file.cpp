@@ -162,7 +162,7 @@ int load_user_planets(const char *file)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, file ? file : "");
-    FILE *f = open_regular_file(path, "rb");
+    FILE *f = open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE);
     if (!f) {
         set_error_message(ERROR_READING, path);
         return 0;

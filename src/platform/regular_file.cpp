@@ -25,7 +25,7 @@ int is_regular_file(const char *path)
     return path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-FILE *open_regular_file(const char *path, const char *mode)
+FILE *open_regular_file(const char *path, const char *mode, long max_size)
 {
     if (!path || !mode || (mode[0] != 'r') || std::strchr(mode, '+')) {
         errno = EINVAL;
@@ -45,6 +45,8 @@ FILE *open_regular_file(const char *path, const char *mode)
     if (fd < 0)
         return nullptr;
     int err = ::fstat(fd, &st) != 0 ? errno : regular_file_error(st);
+    if (!err && max_size >= 0 && st.st_size > max_size)
+        err = EFBIG;
     if (err) {
         ::close(fd);
         errno = err;

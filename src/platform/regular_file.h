@@ -11,10 +11,16 @@
 // Never blocks.
 int is_regular_file(const char *path);
 
+// The largest text data file a reader takes (the user file, place.txt, a
+// skin description): a larger one is not one of them, and reading it
+// line by line would keep the program busy for as long as it lasts.
+enum { TEXT_DATA_FILE_MAX_SIZE = 16 << 20 };
+
 // fopen(path, mode) for reading ("r" or "rb"), done so that it never
 // blocks: the file is opened without waiting, checked to be a regular
 // file, and only then handed to a stream.  Returns nullptr (errno set)
-// for a missing file, one that is not regular, or a mode that writes.
-FILE *open_regular_file(const char *path, const char *mode);
+// for a missing file, one that is not regular, a mode that writes, or
+// (EFBIG) a file longer than max_size bytes when max_size >= 0.
+FILE *open_regular_file(const char *path, const char *mode, long max_size = -1);
 
 #endif

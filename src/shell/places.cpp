@@ -163,7 +163,7 @@ int read_place_txt()
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, place_txt_name);
-    FILE *f = open_regular_file(path, "rb");
+    FILE *f = open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE);
     for (PLACE &p : places)
         clear_place(&p);
     int count = 0;

@@ -87,6 +87,14 @@ TEST_F(RegularFile, OpensOnlyRegularFiles)
         EXPECT_EQ(open_regular_file(path("plain").c_str(), mode), nullptr) << mode;
     EXPECT_EQ(open_regular_file(nullptr, "rb"), nullptr);
     EXPECT_EQ(is_regular_file(nullptr), 0);
+    // A bound on the size takes a file up to it and refuses a longer one.
+    FILE *f = open_regular_file(path("plain").c_str(), "rb", 4);
+    EXPECT_NE(f, nullptr);
+    if (f)
+        std::fclose(f);
+    errno = 0;
+    EXPECT_EQ(open_regular_file(path("plain").c_str(), "rb", 3), nullptr);
+    EXPECT_EQ(errno, EFBIG);
 }
 
 // Every data file the program reads, each given as a FIFO with no writer

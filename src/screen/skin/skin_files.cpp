@@ -112,7 +112,7 @@ int read_skt_file(const char *file_name)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, file_name);
-    FILE *f = open_regular_file(path, "rb");
+    FILE *f = open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE);
     if (!f) {
         skin_from_file = 0;
         return set_error_message(ERROR_READING, path);
