@@ -3,7 +3,9 @@
 
 #include "astro/sidereal.h"
 #include "planets/planet_store.h"
+#include "screen/skin/skin.h"
 #include "shell/active_place.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 PAGE_HOOK_CALLS page_hook_calls;
@@ -93,6 +95,7 @@ int page_write_ephemeris_file(int mode)
 int page_load_new_skin()
 {
     ++page_hook_calls.load_skin;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
     return 0;
 }
 
