@@ -106,6 +106,28 @@ void paint_widgets(BITMAP *bmp)
     }
 }
 
+// At 8 bits index 0 is the mask colour: a pixel that came out as index 0
+// outside the picture area takes the darkest other entry, so that it is
+// not a hole.
+void keep_holes_in_the_picture_area(BITMAP *bmp)
+{
+    if (bitmap_color_depth(bmp) != 8)
+        return;
+    PALETTE pal;
+    get_palette(pal);
+    int darkest = 1;
+    for (int i = 2; i < 256; ++i)
+        if (pal[i].r + pal[i].g + pal[i].b < pal[darkest].r + pal[darkest].g + pal[darkest].b)
+            darkest = i;
+    const SKIN_ELEMENT &m = skin_elements[SKIN_TELESCOPE_MASK];
+    for (int y = 0; y < bmp->h; ++y)
+        for (int x = 0; x < bmp->w; ++x) {
+            const bool picture = x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h;
+            if (!picture && getpixel(bmp, x, y) == 0)
+                putpixel(bmp, x, y, darkest);
+        }
+}
+
 // The sample skin's bitmap at the current colour depth.
 BITMAP *paint_sample(void)
 {
@@ -116,6 +138,7 @@ BITMAP *paint_sample(void)
     paint_default_skin(bmp);
     paint_displays(bmp);
     paint_widgets(bmp);
+    keep_holes_in_the_picture_area(bmp);
     return bmp;
 }
 
