@@ -26,28 +26,20 @@ run() {
         echo "key Enter"
         echo "key Enter"
         echo "key Enter"
-        echo "mark $dir/builtin.ready"
-        echo "wait-file $dir/builtin.go"
+        pause "$S" "$tag-builtin"
         echo "key alt+o"
         echo "click-cell 5 6"
         echo "key k v l s k i n Enter"
         echo "click-cell 5 7"
         echo "key alt+f"
-        echo "mark $dir/page.ready"
-        echo "wait-file $dir/page.go"
+        pause "$S" "$tag-page"
         echo "key Esc"
-        echo "mark $dir/chart.ready"
-        echo "wait-file $dir/chart.go"
+        pause "$S" "$tag-chart"
         echo "key Esc n y"
     } >"$dir/script.txt"
     (cd "$dir" && KORVELIN_SCRIPT="$dir/script.txt" exec "$KORVELIN" "$@" >"$dir/stdout.txt" 2>"$dir/stderr.txt") &
     PROGRAM_PID=$!
-    for name in builtin page chart; do
-        wait_for_file "$dir/$name.ready"
-        sleep 0.4
-        shot "$tag-$name"
-        touch "$dir/$name.go"
-    done
+    shoot_pauses "$S" "$tag-builtin" "$tag-page" "$tag-chart"
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
     [ -f "$dir/$image" ] || fail "$tag: the built-in skin was not saved as $image"
