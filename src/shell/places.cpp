@@ -12,7 +12,7 @@
 #include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
-#include "screen/dialog.h"
+#include "shell/file_dialogs.h"
 #include "shell/active_place.h"
 #include "state/settings.h"
 #include "state/status.h"
@@ -167,7 +167,7 @@ int read_place_txt()
         clear_place(&p);
     int count = 0;
     if (!f) {
-        show_error("Unable to find place.txt");
+        show_file_error("Unable to find place.txt");
     } else {
         while (count < MAX_PLACES) {
             int r = read_text_line(f);
@@ -250,7 +250,7 @@ int write_place_txt()
     if ((out.file && finish_replacement(&out, ok) != 0) || !ok) {
         char text[DATA_PATH_SIZE + 32];
         std::snprintf(text, sizeof text, "Unable to write %s file.", path);
-        show_error(text);
+        show_file_error(text);
         return 1;
     }
     return 0;
@@ -272,7 +272,7 @@ int save_place_dat()
     char path[DATA_PATH_SIZE];
     make_data_path(path, place_dat_name);
     if (replace_file(path, bytes, size) != 0) {
-        show_error("Unable to write place.dat file");
+        show_file_error("Unable to write place.dat file");
         return 1;
     }
     return write_place_txt();

@@ -13,6 +13,8 @@
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "shell/places.h"
+#include "shell/project.h"
 #include "shell/settings_pages.h"
 #include "state/settings.h"
 
@@ -40,7 +42,11 @@ int start_up_set_time_jd(double start_jd)
     return 0;
 }
 
-int start_up_load_project() { return 0; }
+int start_up_load_project()
+{
+    load_project(0);
+    return 0;
+}
 
 int start_up_star_graphics()
 {
@@ -59,7 +65,14 @@ int start_up_ccd_camera()
     return 0;
 }
 
-int start_up_places() { return 0; }
+int start_up_places()
+{
+    init_places();
+    select_place(current_place);
+    activate_place(current_place);
+    return 0;
+}
+
 double start_up_clock_time() { return start_time_jd; }
 int start_up_help_file() { return 0; }
 
@@ -111,5 +124,6 @@ int open_settings_pages(int page)
 int save_project_file()
 {
     ++hook_calls.project_saved;
+    save_project();
     return 0;
 }

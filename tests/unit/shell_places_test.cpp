@@ -2,6 +2,8 @@
 // selection, activation and the status line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -153,8 +155,9 @@ TEST_F(PlacesTest, MissingFileShowsItsErrorAndLeavesNoPlaces)
     read_three();  // an active place from before stays active
     ASSERT_EQ(std::remove(path("place.txt").c_str()), 0);
     current_place = 2;
-    script("key Enter");
+    boxes();
     EXPECT_EQ(init_places(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find place.txt"});
     EXPECT_EQ(last_place, -1);
     EXPECT_EQ(current_place, 0);
     EXPECT_EQ(set_int_max[SI_PLACE_NUMBER], 0);
@@ -162,8 +165,8 @@ TEST_F(PlacesTest, MissingFileShowsItsErrorAndLeavesNoPlaces)
     EXPECT_STREQ(active_place_name, "Alpha");
     // A directory in place of the file is refused as a missing file is.
     ASSERT_EQ(mkdir(path("place.txt").c_str(), 0755), 0);
-    script("key Enter");
     EXPECT_EQ(read_place_txt(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find place.txt"});
 }
 
 TEST_F(PlacesTest, WrittenFileIsByteForByteAndReadsBack)
@@ -358,4 +361,63 @@ TEST_F(PlacesTest, StatusLineDrawnInItsColourBeforeColumn56)
     EXPECT_GT(status_pixels, 100);
     EXPECT_EQ(std::strncmp(place_status_text, "(0) 1234 A Very Long Observatory, Longest Country:", 50), 0)
         << place_status_text;
+}
+
+TEST_F(PlacesTest, FailedWritesShowTheirTextsAndKeepTheOldFiles)
+{
+    read_three();
+    ASSERT_EQ(save_place_dat(), 0);
+    const std::string old_txt = read_test_file(path("place.txt"));
+    const std::string old_dat = read_test_file(path("place.dat"));
+    std::strcpy(places[0].name, "Changed");
+    for (FAILING_FS kind : {FS_FULL, FS_READ_ONLY}) {
+        SCOPED_TRACE(kind == FS_FULL ? "full" : "read-only");
+        std::string why = make_failing_fs(dir, kind);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        boxes();
+        EXPECT_EQ(save_place_dat(), 1);
+        // place.dat failed first: place.txt was not tried.
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to write place.dat file"});
+        EXPECT_EQ(write_place_txt(), 1);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to write " + path("place.txt") + " file."});
+        EXPECT_EQ(read_test_file(path("place.txt")), old_txt);
+        EXPECT_EQ(read_test_file(path("place.dat")), old_dat);
+        EXPECT_STREQ(places[0].name, "Changed");  // the table is as it was
+        ASSERT_EQ(umount(dir.c_str()), 0);
+    }
+}
+
+// The shipped list against latitudes that ERFA computed from the Minor
+// Planet Center's parallax constants (tests/reference/places_reference.py).
+TEST_F(PlacesTest, ShippedPlacesMatchTheReference)
+{
+    set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+    const int count = read_place_txt();
+    ASSERT_GT(count, 10);
+    FILE *f = std::fopen(KORVELIN_FIXTURE_DIR "/places_reference.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[256];
+    int compared = 0;
+    double worst = 0.0;
+    while (std::fgets(line, sizeof line, f)) {
+        int code;
+        double west, latitude;
+        if (line[0] == '#' || std::sscanf(line, "%d %lf %lf", &code, &west, &latitude) != 3)
+            continue;
+        const PLACE *p = nullptr;
+        for (int i = 0; i < count; ++i)
+            if (places[i].code == code)
+                p = &places[i];
+        ASSERT_NE(p, nullptr) << "code " << code;
+        worst = std::max({worst, std::fabs(p->west_longitude - west), std::fabs(p->latitude - latitude)});
+        EXPECT_NEAR(p->west_longitude, west, 6e-6) << p->name;
+        EXPECT_NEAR(p->latitude, latitude, 6e-6) << p->name;
+        EXPECT_GE(p->time_zone, -12.0);
+        EXPECT_LE(p->time_zone, 12.0);
+        ++compared;
+    }
+    std::fclose(f);
+    EXPECT_EQ(compared, count);
+    std::printf("shipped places: %d compared, largest difference %.2e degrees\n", compared, worst);
 }
