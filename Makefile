@@ -51,6 +51,7 @@ data: build
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
 	$(BUILD)/tools/make_sample_skin data
 	$(BUILD)/tools/make_places data
+	$(BUILD)/tools/make_help tools/help/korvelin.txt data/korvelin.hlp
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -3,6 +3,7 @@
 
 #include "astro/sidereal.h"
 #include "planets/planet_store.h"
+#include "screen/help.h"
 #include "screen/skin/skin.h"
 #include "shell/active_place.h"
 #include "shell/places.h"
@@ -108,5 +109,6 @@ int page_load_new_skin()
 int page_show_help()
 {
     ++page_hook_calls.show_help;
+    show_help();
     return 0;
 }

@@ -76,7 +76,8 @@ int page_load_new_skin();
 
 // --- Help (screen/help) ------------------------------------------------------
 
-// show_help(): the help topic of current_page and settings_row.  Returns 0.
+// show_help() (screen/help): the help window on the topic of current_page
+// and settings_row.  Returns 0.
 int page_show_help();
 
 // How often each hook ran, with its last argument (tests).

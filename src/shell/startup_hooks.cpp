@@ -12,6 +12,7 @@
 #include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
+#include "screen/help.h"
 #include "screen/text_screen.h"
 #include "shell/places.h"
 #include "shell/project.h"
@@ -74,7 +75,11 @@ int start_up_places()
 }
 
 double start_up_clock_time() { return start_time_jd; }
-int start_up_help_file() { return 0; }
+int start_up_help_file()
+{
+    load_help_file();
+    return 0;
+}
 
 int start_up_planet_database()
 {
@@ -111,6 +116,7 @@ int chart_pass(int key)
 int open_help()
 {
     ++hook_calls.help_opened;
+    show_help();
     return 0;
 }
 

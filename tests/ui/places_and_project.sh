@@ -15,7 +15,7 @@ S=$SCRATCH
 RUN=$S/run
 mkdir -p "$RUN"
 cp "$KORVELIN" "$RUN/korvelin"
-for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt; do
+for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
     [ -e "$BUILD_DIR/$f" ] && ln -s "$BUILD_DIR/$f" "$RUN/$f"
 done
 cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"

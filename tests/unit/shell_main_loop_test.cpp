@@ -59,8 +59,9 @@ TEST_F(ShellMainLoop, AltQRightClickAndQuitTabAskToExit)
 
 TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
 {
-    // Each page visit ends with its own Esc; F1 in the chart is the chart's.
-    script("key alt+p\nkey Esc\nkey F1\nkey alt+x\nkey Esc\nkey Esc n y");
+    // Each page visit ends with its own Esc; F1 in the chart opens the
+    // help, which the next Esc closes.
+    script("key alt+p\nkey Esc\nkey F1\nkey Esc\nkey alt+x\nkey Esc\nkey Esc n y");
     run_main_loop();
     EXPECT_EQ(hook_calls.settings_opened, 2);
     EXPECT_EQ(hook_calls.last_settings_page, 8);  // Alt+X is Alt+O: OPTIONS

@@ -9,6 +9,7 @@
 
 #include "platform/byte_order.h"
 #include "shell/active_place.h"
+#include "shell/page_hooks.h"
 #include "shell/places.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
@@ -420,4 +421,93 @@ TEST_F(PlacesTest, ShippedPlacesMatchTheReference)
     std::fclose(f);
     EXPECT_EQ(compared, count);
     std::printf("shipped places: %d compared, largest difference %.2e degrees\n", compared, worst);
+}
+
+TEST_F(PlacesTest, PlaceDatReadBackPackedAndBounded)
+{
+    read_three();
+    current_place = 2;
+    ASSERT_EQ(save_place_dat(), 0);
+    const std::string dat = read_test_file(path("place.dat"));
+    const std::string records = records_of(places, 3);
+
+    reset_places();
+    ASSERT_EQ(load_place_dat(), 0);
+    EXPECT_EQ(records_of(places, 3), records);
+    EXPECT_EQ(last_place, 2);
+    EXPECT_EQ(current_place, 2);
+    EXPECT_STREQ(active_place_name, "Gamma");
+    EXPECT_EQ(set_int_max[SI_PLACE_NUMBER], 3);
+
+    // Damaged files: every case ends with a table of named places only.
+    std::string unnamed = dat;
+    unnamed[8 + 92] = '\0';                     // Beta has no name
+    std::string hostile = dat;
+    std::memset(&hostile[8], 'x', 92);          // a name without a NUL
+    put_le_f64((unsigned char *)&hostile[8 + 68], std::nan(""));
+    std::string many = dat;
+    put_le_i16((unsigned char *)&many[2], 32000);  // far more than the file holds
+    std::string negative = dat;
+    put_le_i16((unsigned char *)&negative[2], -5);
+    struct { const char *what; std::string bytes; int last; const char *first, *second; } cases[] = {
+        {"unnamed record", unnamed, 1, "Alpha", "Gamma"},
+        {"cut in a record", dat.substr(0, 8 + 92 + 50), 0, "Alpha", ""},
+        {"header only", dat.substr(0, 8), -1, "", ""},
+        {"cut header", dat.substr(0, 5), -1, "", ""},
+        {"count past the file", many, 2, "Alpha", "Beta"},
+        {"negative count", negative, -1, "", ""},
+        {"hostile record", hostile, 2, "xxxxxxxxxxxxxxxxxxxxxxx", "Beta"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        read_three();
+        write_test_file(path("place.dat"), c.bytes);
+        ASSERT_EQ(load_place_dat(), 0);
+        EXPECT_EQ(last_place, c.last);
+        EXPECT_STREQ(places[0].name, c.first);
+        EXPECT_STREQ(places[1].name, c.second);
+        EXPECT_STREQ(places[last_place + 1].name, "");
+        EXPECT_GE(current_place, 0);
+        EXPECT_LE(current_place, last_place < 0 ? 0 : last_place);
+    }
+    EXPECT_EQ(places[0].west_longitude, 0.0);  // the NaN of the hostile record
+    EXPECT_STREQ(places[0].locality, "xxxxxxxxxxxxxxxxxxxxxxx");
+
+    ASSERT_EQ(std::remove(path("place.dat").c_str()), 0);
+    boxes();
+    EXPECT_EQ(load_place_dat(), 1);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find PLACE.DAT"});
+    EXPECT_EQ(current_place, 0);
+    EXPECT_EQ(last_place, 0);
+}
+
+// F2 on LOCATION through the page loop's calls: the fields saved, the
+// table packed, and the saved place active at its new index.
+TEST_F(PlacesTest, LocationF2SavesAndActivatesThePackedPlace)
+{
+    read_three();
+    // Alpha loses its name; Gamma gets a new zone and is saved.
+    select_place(0);
+    set_strings[SS_PLACE_NAME][0] = '\0';
+    store_place_fields(0);
+    page_select_place(2);
+    set_doubles[SD_PLACE_TIME_ZONE] = 5.5;
+    page_save_place(set_ints[SI_PLACE_NUMBER]);
+    EXPECT_EQ(page_last_place(), 1);
+    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], 1);
+    EXPECT_STREQ(active_place_name, "Gamma");
+    EXPECT_EQ(active_place_time_zone, 5.5);
+    EXPECT_EQ(read_test_file(path("place.dat")).size(), 8u + 2u * 92u);
+
+    // A new place after the last: a cleared slot until F2 names it.
+    EXPECT_EQ(page_add_place(), 2);
+    page_select_place(2);
+    EXPECT_STREQ(set_strings[SS_PLACE_LOCALITY], "C");
+    std::strcpy(set_strings[SS_PLACE_NAME], "Delta");
+    page_save_place(2);
+    EXPECT_EQ(last_place, 2);
+    EXPECT_STREQ(active_place_name, "Delta");
+    reset_places();
+    ASSERT_EQ(read_place_txt(), 3);
+    EXPECT_STREQ(places[2].name, "Delta");
 }
