@@ -12,6 +12,7 @@
 #include "chart/projection.h"
 #include "chart/sky_view.h"
 #include "chart/star_images.h"
+#include "chart/star_plot.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
 #include "screen/skin/skin.h"
@@ -334,10 +335,8 @@ int draw_scope_star_range(int first, int count)
             else
                 draw_star_pixels(x - SPRITE_OFFSET, y - SPRITE_OFFSET, sy / STAR_SPRITE_SIZE,
                                  sx / STAR_SPRITE_SIZE);
-        } else if (d.dot_size <= 3) {
-            putpixel(scope_bitmap, x, y, colour);
         } else {
-            circlefill(scope_bitmap, x, y, d.dot_size / 3, colour);
+            draw_star_dot(scope_bitmap, x, y, d.dot_size, colour);
         }
         if (labels) {
             char number[STAR_NUMBER_TEXT_SIZE], label[STAR_NUMBER_TEXT_SIZE + 16];

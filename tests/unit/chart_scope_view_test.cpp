@@ -461,6 +461,32 @@ TEST_F(ScopeViewTest, KeysActOnTheirButtonsAndSettings)
     }
 }
 
+TEST_F(ScopeViewTest, AMaskOffTheChartOrOfNoSizeLeavesNoPicture)
+{
+    // The panel is the part of the mask's place on the chart bitmap.
+    struct { int x, y, w, h, panel_w, panel_h; } cases[] = {
+        {10, 30, 0, 220, 0, 0}, {10, 30, 230, 0, 0, 0},        // no size: no scale to draw with
+        {5000, 30, 230, 220, 0, 0}, {-300, 30, 230, 220, 0, 0}, // wholly off the chart
+        {-30, 200, 230, 220, 200, 152},                         // partly off: cut
+    };
+    for (const auto &c : cases) {
+        SKIN_ELEMENT &mask = skin_elements[SKIN_TELESCOPE_MASK];
+        mask.x = c.x;
+        mask.y = c.y;
+        mask.w = c.w;
+        mask.h = c.h;
+        for (int key : {0, (int)'4', (int)'C', (int)'F', (int)'Z'})
+            EXPECT_EQ(run_scope_view(key), 0);
+        EXPECT_EQ(scope_panel_w, c.panel_w) << c.x << "," << c.y;
+        EXPECT_EQ(scope_panel_h, c.panel_h) << c.x << "," << c.y;
+        EXPECT_EQ(scope_bitmap != nullptr, c.panel_w > 0);
+        if (scope_bitmap) {
+            EXPECT_EQ(scope_bitmap->x_ofs, 0);
+            EXPECT_EQ(scope_bitmap->y_ofs, 200);
+        }
+    }
+}
+
 namespace {
 
 // The chart's Sun, Moon and minor planets as the sky chart leaves them.

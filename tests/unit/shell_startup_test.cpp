@@ -17,6 +17,7 @@
 #include "planets/planets.h"
 #include "state/settings.h"
 #include "state/status.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -44,14 +45,14 @@ struct ShellStartup : InputTest {
 
 TEST_F(ShellStartup, MissingFontsStopBeforeAnythingElse)
 {
-    char dir[] = "/tmp/korvelin_nofonts_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    set_data_directory(dir);
+    const std::string dir = make_scratch_directory("korvelin_nofonts");
+    ASSERT_FALSE(dir.empty());
+    set_data_directory(dir.c_str());
     script("");  // any wait would end the test
     EXPECT_EQ(init_program(16), -1);
     EXPECT_STREQ(list_lines[0].text, "");
     EXPECT_EQ(current_page, PAGE_NONE);
-    rmdir(dir);
+    remove_scratch_directory(dir);
 }
 
 TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
