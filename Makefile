@@ -52,6 +52,7 @@ data: build
 	$(BUILD)/tools/make_sample_skin data
 	$(BUILD)/tools/make_star_images data
 	$(BUILD)/tools/make_places data
+	python3 tools/make_constellation_tables.py
 	$(BUILD)/tools/make_help tools/help/korvelin.txt data/korvelin.hlp
 
 clean:
