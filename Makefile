@@ -5,15 +5,17 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS  ?= 4
+WALK_SEED  ?= 1
+SOAK_INPUTS ?= 10000
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev python3
 
-.PHONY: all deps build build-asan build-fuzz run test test-unit test-ui fuzz bench data clean
+.PHONY: all deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
 
 all: build
 
@@ -32,7 +34,7 @@ build: deps
 
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests korvelin korvelin_data
 
 # The fuzz harnesses (fuzz/), built with clang and libFuzzer.
 build-fuzz: deps
@@ -48,12 +50,20 @@ run: build
 	cd $(BUILD) && ./korvelin $(ARGS)
 
 # Unit tests first (plain, then under the sanitizers), then the whole
-# program under Xvfb, then every fuzz harness for a few seconds.
+# program under Xvfb, a short random walk through the program built with
+# the sanitizers, and every fuzz harness for a few seconds.
 test: build build-asan build-fuzz
 	cd $(BUILD) && ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
+	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/walk --inputs 1000 --seed $(WALK_SEED)
 	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
+
+# The long random walk (a fresh seed each time unless WALK_SEED is given
+# on the command line).
+soak: build-asan
+	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/soak --inputs $(SOAK_INPUTS) \
+	  $(if $(filter command line,$(origin WALK_SEED)),--seed $(WALK_SEED))
 
 bench: build
 	$(BUILD)/korvelin_bench

@@ -1,5 +1,6 @@
 // A device script (KORVELIN_SCRIPT), parsed and then played out to its
 // end through the device reads.
+#include <cctype>
 #include <string>
 
 #include "fuzz_support.h"
@@ -7,9 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::string text(reinterpret_cast<const char *>(data), size);
-    if (text.find("quit") != std::string::npos || text.find("wait-file") != std::string::npos ||
-        text.find("mark") != std::string::npos)
-        return 0;  // commands that end the process, wait or make files by design
+    std::string lower = text;
+    for (char &c : lower)
+        c = (char)std::tolower((unsigned char)c);
+    if (lower.find("quit") != std::string::npos || lower.find("wait-file") != std::string::npos ||
+        lower.find("mark") != std::string::npos)
+        return 0;  // commands (in any case) that end the process, wait or make files by design
     if (start_device_script_text(text.c_str()) < 0)
         return 0;
     int x, y, b;
