@@ -232,22 +232,18 @@ int parse_line(const char *line)
         step.kind = STEP_IDLE;
         return add_step(step);
     }
-    if (equal_nocase(word, "mark")) {
+    // Commands that take the rest of the line as a path.
+    const struct { const char *name; int kind; } path_words[] = {
+        {"mark", STEP_MARK}, {"wait-file", STEP_WAIT_FILE}};
+    for (const auto &w : path_words) {
+        if (!equal_nocase(word, w.name))
+            continue;
         while (*p == ' ' || *p == '\t')
             ++p;
         if (!*p)
             return -1;
         std::snprintf(step.path, sizeof step.path, "%s", p);
-        step.kind = STEP_MARK;
-        return add_step(step);
-    }
-    if (equal_nocase(word, "wait-file")) {
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        if (!*p)
-            return -1;
-        std::snprintf(step.path, sizeof step.path, "%s", p);
-        step.kind = STEP_WAIT_FILE;
+        step.kind = w.kind;
         return add_step(step);
     }
     if (equal_nocase(word, "quit")) {

@@ -102,17 +102,17 @@ TEST_F(PlanetPositionsTest, MinorPlanetsAgreeWithPyEphem)
                 seps.back());
 }
 
-// Mercury to Jupiter from the mean elements of the date (no
-// perturbations): within 5' for the inner planets, 30' for Jupiter, whose
-// mean elements leave out the great inequality with Saturn.
-TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
+namespace {
+
+// Mercury to Jupiter against the reference rows of one kind, each row's
+// records made by make_records; the largest separations into worst.
+template <typename MAKE>
+void check_inner_planets(char kind, const double limit[4], double worst[4], MAKE make_records)
 {
-    double worst[4] = {0, 0, 0, 0};
-    const double limit[4] = {300, 300, 300, 1800};
     for (const REFERENCE_ROW &r : read_reference()) {
-        if (r.kind != 'P')
+        if (r.kind != kind)
             continue;
-        update_major_planet_records(r.jd);
+        make_records(r);
         planet_count = 8;
         ASSERT_EQ(compute_planet_position(r.id, r.jd), 0);
         double sep = separation_arcsec(planet_positions[r.id].ra, planet_positions[r.id].dec, r.ra,
@@ -120,6 +120,19 @@ TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
         EXPECT_LT(sep, limit[r.id]) << MAJOR_PLANET_NAMES[r.id] << " at JD " << r.jd;
         worst[r.id] = std::max(worst[r.id], sep);
     }
+}
+
+}  // namespace
+
+// Mercury to Jupiter from the mean elements of the date (no
+// perturbations): within 5' for the inner planets, 30' for Jupiter, whose
+// mean elements leave out the great inequality with Saturn.
+TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
+{
+    double worst[4] = {0, 0, 0, 0};
+    const double limit[4] = {300, 300, 300, 1800};
+    check_inner_planets('P', limit, worst,
+                        [](const REFERENCE_ROW &r) { update_major_planet_records(r.jd); });
     std::printf("largest: Mercury %.0f\" Venus %.0f\" Mars %.0f\" Jupiter %.0f\"\n", worst[0],
                 worst[1], worst[2], worst[3]);
 }
@@ -133,17 +146,9 @@ TEST_F(PlanetPositionsTest, InnerPlanetRecordsHoldFarFromTheirLoadDate)
 {
     double worst[4] = {0, 0, 0, 0};
     const double limit[4] = {120, 120, 900, 1200};
-    for (const REFERENCE_ROW &r : read_reference()) {
-        if (r.kind != 'D')
-            continue;
-        ASSERT_EQ(make_major_planet_record(r.id, r.load_jd, &planets[r.id]), 0);
-        planet_count = 8;
-        ASSERT_EQ(compute_planet_position(r.id, r.jd), 0);
-        double sep = separation_arcsec(planet_positions[r.id].ra, planet_positions[r.id].dec, r.ra,
-                                       r.dec);
-        EXPECT_LT(sep, limit[r.id]) << MAJOR_PLANET_NAMES[r.id] << " at JD " << r.jd;
-        worst[r.id] = std::max(worst[r.id], sep);
-    }
+    check_inner_planets('D', limit, worst, [](const REFERENCE_ROW &r) {
+        make_major_planet_record(r.id, r.load_jd, &planets[r.id]);
+    });
     EXPECT_GT(worst[0], 0.0);   // the rows were there
     std::printf("made at JD 2459800, 1990-2050, largest: Mercury %.0f\" Venus %.0f\" Mars %.0f\" "
                 "Jupiter %.0f\"\n",
