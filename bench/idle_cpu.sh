@@ -61,7 +61,7 @@ for depth in 8 16 24 32; do
             (cd "$(dirname "$KORVELIN")" && DISPLAY=$d1 KORVELIN_SCRIPT="$WORK/script" \
                 exec "$KORVELIN" "$depth" "$w" $b >/dev/null 2>&1) &
             prog=$!
-            DISPLAY=$d2 "$WORK/floor" "$depth" "$w" "$h" &
+            DISPLAY=$d2 "$WORK/floor" "$depth" "$w" "$h" 2>/dev/null &
             floor=$!
             sleep 3
             p0=$(ticks $prog) f0=$(ticks $floor)
@@ -69,8 +69,8 @@ for depth in 8 16 24 32; do
             p1=$(ticks $prog) f1=$(ticks $floor)
             kill $prog $floor 2>/dev/null
             wait $prog $floor 2>/dev/null
-            pkill_list=$(jobs -p)
-            for j in $pkill_list; do kill "$j" 2>/dev/null; done
+            servers=$(jobs -p)   # the two X servers
+            for j in $servers; do kill "$j" 2>/dev/null; done
             wait 2>/dev/null
             awk -v p=$((p1 - p0)) -v f=$((f1 - f0)) -v s="$SECONDS_MEASURED" -v hz="$HZ" \
                 -v mode="${w}x${h}x${depth}" -v b="${b:--}" 'BEGIN {
