@@ -21,6 +21,7 @@
 #include "screen/skin/skin.h"
 #include "state/settings.h"
 #include "chart/sky_view.h"
+#include "chart/star_identify.h"
 #include "chart_star_test_support.h"
 #include "chart_view_support.h"
 #include "test_allegro.h"
@@ -528,4 +529,28 @@ TEST_F(ScopeMarksTest, SunMoonAndPlanetsAtTheirJ2000Places)
     EXPECT_TRUE(is(cx + 3, cy + 18, 40));
     run_scope_view('A');
     EXPECT_FALSE(is(cx + 3, cy + 18, 40));
+}
+
+TEST_F(ScopeMarksTest, StarAtTheCrosshairIsNamed)
+{
+    set_chart_target(6.0, 30.0);
+    run_scope_view(0);
+    const double px = 1.0 / 55.0;   // a pixel at zoom 0, degrees
+    // Level 1: 4 pixels south is within reach; level 2, 5 pixels north, is not.
+    install_stars({{star_at(6.0, 30.0 - 4.2 * px, 700, "K0", 3)}, {star_at(6.0, 30.0 + 5.5 * px, 750)}});
+    run_scope_view(0);
+    EXPECT_EQ(identify_star_at_scope_cursor(), 0);
+    EXPECT_NE(std::string(star_info_line).find("TYC"), std::string::npos) << star_info_line;
+    install_stars({{star_at(6.0, 30.0 - 5.5 * px, 700)}, {star_at(6.0, 30.0 + 3.2 * px, 750)}});
+    run_scope_view(0);
+    EXPECT_EQ(identify_star_at_scope_cursor(), 1);
+    // None within reach: the Sun there, else nothing found.
+    install_stars({{star_at(6.0, 31.0, 700)}});
+    chart_sun_j2000_ra = 6.0;
+    chart_sun_j2000_dec = 30.0;
+    EXPECT_EQ(identify_star_at_scope_cursor(), -1);
+    EXPECT_NE(std::string(star_info_line).find("SUN"), std::string::npos) << star_info_line;
+    chart_sun_j2000_dec = -30.0;
+    EXPECT_EQ(identify_star_at_scope_cursor(), -1);
+    EXPECT_STREQ(star_info_line, "   Star not found.");
 }
