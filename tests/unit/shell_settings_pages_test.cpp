@@ -129,6 +129,11 @@ TEST_F(SettingsPages, EnterOnChoiceToggleEditReadOnlyAndScopeGoto)
     EXPECT_EQ(choice_lists[1].current, 2);
     EXPECT_EQ(set_ints[SI_PLANET_ORDER], 2);
 
+    // A click on a row selects it and acts as Enter.
+    run(PAGE_PLANET, "click-cell 5 18\nkey Esc");   // LIST FONT, row 14
+    EXPECT_EQ(choice_lists[5].current, 2);
+    EXPECT_EQ(saved_page_rows[PAGE_PLANET], 14);
+
     saved_page_rows[PAGE_SKYMAP] = 1;    // COORDINATES
     const int grid = set_toggles[ST_GRID];
     run(PAGE_SKYMAP, "key Enter\nkey Esc");
@@ -387,6 +392,21 @@ TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
     // the Julian Day line above them is untouched too.
     const size_t from = 3 * 16 * 640;
     EXPECT_TRUE(std::equal(before.begin() + from, before.end(), after.begin() + from));
+}
+
+TEST_F(SettingsPages, SelectedLabelPressedWhileMovingElseHighlighted)
+{
+    current_page = PAGE_FILE;
+    settings_row = 2;
+    const int x = zones[2].col * cell_w + 2, y = zones[2].row * cell_h;
+    row_moving = 1;
+    draw_settings_page();
+    EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_DARK_EDGE]);     // pressed
+    row_moving = 0;
+    draw_settings_page();
+    EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_LIGHT_EDGE]);    // raised
+    EXPECT_EQ(getpixel(target, zones[3].col * cell_w + 2, zones[3].row * cell_h),
+              colour_table[SLOT_LIGHT_EDGE]);
 }
 
 TEST_F(SettingsPages, DrawingCountsRowsAndClampsDamagedChoicePositions)
