@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/sidereal.h"
+#include "chart/ccd_table.h"
 #include "chart/chart_target.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
@@ -44,6 +45,7 @@ struct SettingsPages : InputTest {
         init_setting_limits();
         reset_page_hook_calls();
         reset_chart_target();
+        reset_ccd_table();
         clear_ephemerides();
         clear_appulses();
         clear_planet_store();
@@ -207,6 +209,16 @@ TEST_F(SettingsPages, FollowUpsRefuseIndicesOutsideTheStores)
     EXPECT_EQ(selected_star, 1);
     run(PAGE_CATALOG, "key Enter\nkey Del Del 1 0 1 Enter\nkey Esc");
     EXPECT_EQ(selected_star, 0);
+
+    // A camera: chosen by number; one outside the table (a damaged
+    // project) is not used, not even as camera 0.
+    saved_page_rows[PAGE_TELESCOPE] = 7;
+    run(PAGE_TELESCOPE, "key Enter\nkey Del 3 Enter\nkey Esc");
+    EXPECT_EQ(current_ccd, 3);
+    EXPECT_STREQ(set_strings[SS_CCD_TYPE], ccd_models[3].camera);
+    set_ints[SI_CCD_NUMBER] = 40;
+    run(PAGE_TELESCOPE, "key Enter\nkey Esc\nkey Esc");
+    EXPECT_EQ(current_ccd, 3);
 
     // A place number past the last place adds one at the end; a negative
     // one (a damaged project) is never used.
