@@ -4,10 +4,12 @@
 #include "astro/sidereal.h"
 #include "planets/planet_store.h"
 #include "screen/help.h"
+#include "screen/skin/skin.h"
 #include "shell/active_place.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell/time_setting.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 PAGE_HOOK_CALLS page_hook_calls;
@@ -101,6 +103,7 @@ int page_write_ephemeris_file(int mode)
 int page_load_new_skin()
 {
     ++page_hook_calls.load_skin;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
     return 0;
 }
 
