@@ -11,22 +11,32 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
-PACKAGES := g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev \
+PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils \
             clang libclang-rt-14-dev python3
+# Debian packages the data converters read (make data only).
+DATA_PACKAGES := kstars-data
 
-.PHONY: all deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
+.PHONY: all deps data-deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs those of the packages given that are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+data-deps:
+	$(call install_missing,$(DATA_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -46,8 +56,14 @@ build-fuzz: deps
 fuzz: build-fuzz
 	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
+# After the program's own message, say when the reason is that no X
+# display could be reached.
 run: build
-	cd $(BUILD) && ./korvelin $(ARGS)
+	@cd $(BUILD) && ./korvelin $(ARGS) || { status=$$?; \
+	  if [ -z "$${DISPLAY:-}" ]; then printf '\nmake run: no X display found (DISPLAY is not set)\n'; \
+	  elif ! xdpyinfo >/dev/null 2>&1; then \
+	    printf '\nmake run: no X display found (DISPLAY=%s cannot be reached)\n' "$$DISPLAY"; fi; \
+	  exit $$status; }
 
 # Unit tests first (plain, then under the sanitizers), then the whole
 # program under Xvfb, a short random walk through the program built with
@@ -68,9 +84,9 @@ soak: build-asan
 bench: build
 	$(BUILD)/korvelin_bench
 
-# Rebuilds every file in data/ from its Debian source packages (each tool
-# installs the packages it reads when they are missing).
-data: build
+# Rebuilds every file in data/ from its Debian source packages (installed
+# first when missing: DATA_PACKAGES here, the star sources by their script).
+data: build data-deps
 	$(BUILD)/tools/make_fonts data/devu.dat
 	$(BUILD)/tools/kvldat_convert data/kvldat.bin
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
