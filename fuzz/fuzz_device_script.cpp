@@ -1,7 +1,5 @@
 // A device script (KORVELIN_SCRIPT), parsed and then played out to its
 // end through the device reads.
-#include <unistd.h>
-
 #include <cctype>
 #include <string>
 
@@ -16,9 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (lower.find("quit") != std::string::npos || lower.find("wait-file") != std::string::npos ||
         lower.find("mark") != std::string::npos)
         return 0;  // commands (in any case) that end the process, wait or make files by design
-    // Whatever a command might write lands in the scratch directory.
-    static const int moved = chdir(fuzz_directory().c_str());
-    (void)moved;
     if (start_device_script_text(text.c_str()) < 0)
         return 0;
     int x, y, b;

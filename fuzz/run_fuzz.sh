@@ -9,13 +9,16 @@
 # BUILD_DIR/crashes/<harness>/ with the harness's log beside it, and the
 # script fails naming it.
 set -u
-build=$1
+build=$(cd "$1" && pwd)
 seconds=$2
 jobs=${3:-4}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 rm -rf "$build/seeds"
 "$build/tools/make_fuzz_seeds" "$root/data" "$build/seeds" || exit 1
+# The harnesses run in a directory of their own.
+mkdir -p "$build/fuzz-work"
+cd "$build/fuzz-work" || exit 1
 
 run_one() {
     harness=$1

@@ -1,0 +1,114 @@
+// Every file the program writes, written into a full file system and
+// into a read-only one: the writer reports the failure with its error
+// text where it has one, and the old file stays byte for byte, with no
+// temporary file left beside it.  (The places and the project have tests
+// of their own of the same kind.)  The small file systems are mounted by
+// the test, which needs root: elsewhere it is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/screen_capture.h"
+#include "planets/current_planet.h"
+#include "planets/planet_database.h"
+#include "planets/user_file.h"
+#include "screen/skin/default_skin.h"
+#include "screen/skin/skin.h"
+#include "shell_files_support.h"
+#include "state/status.h"
+
+namespace {
+
+std::vector<std::string> names_in(const std::string &dir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (e->d_name[0] != '.' && std::string(e->d_name) != "filler")
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The file the next capture goes to.
+std::string next_capture_name()
+{
+    char name[20] = "";
+    get_planet_name(current_planet, name);
+    char file[CAPTURE_NAME_SIZE];
+    make_capture_name(file, name, capture_counter);
+    return file;
+}
+
+struct RobustnessFailedWrites : ShellFilesTest {
+    std::string old_cwd;
+    void SetUp() override
+    {
+        ShellFilesTest::SetUp();
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        old_cwd = here;
+    }
+    void TearDown() override
+    {
+        if (!old_cwd.empty() && chdir(old_cwd.c_str()) != 0) {}
+        ShellFilesTest::TearDown();
+    }
+};
+
+TEST_F(RobustnessFailedWrites, EveryWriterKeepsTheOldFile)
+{
+    struct WRITER {
+        const char *what;
+        std::function<std::string()> file;  // the file it replaces
+        std::function<bool()> failed;       // writes; true when it reported failure
+        bool status;                        // it leaves "Error writing file: PATH"
+    };
+    const auto named = [](const char *name) { return [name] { return std::string(name); }; };
+    const WRITER writers[] = {
+        {"user file", named("userkvl1.txt"),
+         [] { return save_user_planets("userkvl1.txt") == ERROR_WRITING; }, true},
+        {"planet file", named("kvl007.bin"), [] { return save_planet_file(7) == ERROR_WRITING; },
+         true},
+        {"skin export", named("e.inc"), [] { return write_skin_inc_file("e.inc") == -1; }, false},
+        // The capture and the built-in skin's bitmap say nothing: the
+        // program goes on as before.
+        {"capture", next_capture_name, [] { save_bitmap_capture(draw_target); return true; }, false},
+        {"built-in skin bitmap", named("defskin.bmp"), [] { build_default_skin(16); return true; },
+         false},
+    };
+    const std::string old_bytes = "the old file, which must survive\n";
+    for (FAILING_FS kind : {FS_FULL, FS_READ_ONLY})
+        for (const WRITER &w : writers) {
+            SCOPED_TRACE(std::string(w.what) + (kind == FS_FULL ? " on a full file system"
+                                                                : " on a read-only one"));
+            const std::string file = w.file();
+            write_test_file(path(file.c_str()), old_bytes);
+            const std::string why = make_failing_fs(dir, kind);
+            if (!why.empty())
+                GTEST_SKIP() << why;
+            // Files the program writes by plain name land in the current
+            // directory: that is the small file system too.
+            ASSERT_EQ(chdir(dir.c_str()), 0);
+            status_text[0] = '\0';
+            EXPECT_TRUE(w.failed());
+            if (w.status) {
+                EXPECT_EQ(std::string(status_text), "Error writing file: " + path(file.c_str()));
+            }
+            EXPECT_EQ(read_test_file(path(file.c_str())), old_bytes);
+            EXPECT_EQ(names_in(dir), std::vector<std::string>{file});
+            ASSERT_EQ(chdir(old_cwd.c_str()), 0);
+            ASSERT_EQ(umount(dir.c_str()), 0);
+            std::remove(path(file.c_str()).c_str());
+        }
+}
+
+}  // namespace
