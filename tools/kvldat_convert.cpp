@@ -28,20 +28,6 @@ namespace {
 
 const char *const KSTARS_TABLE = "/usr/share/kstars/asteroids.dat";
 
-bool read_whole_file(const char *path, std::string *out)
-{
-    FILE *f = open_regular_file(path, "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out->append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 int most_common_epoch(const std::vector<PLANET> &records)
 {
     std::map<int, int> counts;
@@ -92,7 +78,7 @@ int main(int argc, char **argv)
         std::fclose(f);
     } else {
         std::string text;
-        if (!read_whole_file(KSTARS_TABLE, &text)) {
+        if (!read_regular_file(KSTARS_TABLE, &text)) {
             std::fprintf(stderr, "cannot read %s (Debian package kstars-data)\n", KSTARS_TABLE);
             return 1;
         }

@@ -29,19 +29,6 @@ namespace {
 std::string out_dir;
 bool failed = false;
 
-bool read_file(const std::string &path, std::string *out)
-{
-    FILE *f = open_regular_file(path.c_str(), "rb");
-    if (!f)
-        return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out->append(buf, n);
-    std::fclose(f);
-    return true;
-}
-
 std::string seed_path(const char *harness, const char *name)
 {
     std::string dir = out_dir + "/" + harness;
@@ -63,7 +50,7 @@ void write_seed(const char *harness, const char *name, const std::string &bytes)
 void copy_seed(const std::string &data, const char *file, const char *harness)
 {
     std::string bytes;
-    if (!read_file(data + "/" + file, &bytes)) {
+    if (!read_regular_file((data + "/" + file).c_str(), &bytes)) {
         std::fprintf(stderr, "cannot read %s/%s\n", data.c_str(), file);
         failed = true;
         return;
@@ -81,7 +68,7 @@ void put_i32(std::string *out, int32_t v)
 void planet_seeds(const std::string &data)
 {
     std::string whole;
-    if (!read_file(data + "/kvldat.bin", &whole) || whole.size() < 4) {
+    if (!read_regular_file((data + "/kvldat.bin").c_str(), &whole) || whole.size() < 4) {
         failed = true;
         return;
     }
@@ -152,7 +139,7 @@ void skin_seed()
 void place_table_seed(const std::string &data)
 {
     std::string text;
-    if (!read_file(data + "/place.txt", &text)) {
+    if (!read_regular_file((data + "/place.txt").c_str(), &text)) {
         failed = true;
         return;
     }

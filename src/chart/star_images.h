@@ -73,7 +73,7 @@ int load_star_pixels();
 // sheet destroyed), its palette into star_sprite_palette; above 8 bits
 // per pixel its black pixels become the mask colour.  A sheet smaller
 // than 512 x 256 (its images would be missing), or a file whose header is
-// not that of an 8-bit PCX of at most 4096 x 4096 pixels (the library
+// not that of an 8-bit PCX of a sensible size (image_header_ok: the library
 // would make a bitmap of any size the header claims), counts as not
 // loaded.
 // Returns star_sprites_loaded.

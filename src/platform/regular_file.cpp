@@ -62,3 +62,17 @@ FILE *open_regular_file(const char *path, const char *mode, long max_size)
         ::close(fd);
     return f;
 }
+
+bool read_regular_file(const char *path, std::string *out)
+{
+    FILE *f = open_regular_file(path, "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out->append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}

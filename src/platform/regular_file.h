@@ -6,6 +6,7 @@
 #define KORVELIN_PLATFORM_REGULAR_FILE_H
 
 #include <cstdio>
+#include <string>
 
 // 1 when path names a regular file (after following links), else 0.
 // Never blocks.
@@ -22,5 +23,9 @@ enum { TEXT_DATA_FILE_MAX_SIZE = 16 << 20 };
 // for a missing file, one that is not regular, a mode that writes, or
 // (EFBIG) a file longer than max_size bytes when max_size >= 0.
 FILE *open_regular_file(const char *path, const char *mode, long max_size = -1);
+
+// The whole of the regular file path appended to *out.  false when it
+// does not open (as open_regular_file) or a read fails.
+bool read_regular_file(const char *path, std::string *out);
 
 #endif

@@ -11,6 +11,7 @@
 
 #include "platform/image_header.h"
 #include "robustness_support.h"
+#include "shell_files_support.h"
 #include "screen/skin/skin.h"
 #include "test_allegro.h"
 
@@ -31,8 +32,8 @@ struct RobustnessImages : AllegroTest {
         ASSERT_EQ(save_bitmap(data.path("good.bmp").c_str(), b, pal), 0);
         ASSERT_EQ(save_bitmap(data.path("good.pcx").c_str(), b, pal), 0);
         destroy_bitmap(b);
-        bmp_bytes = read(data.path("good.bmp"));
-        pcx_bytes = read(data.path("good.pcx"));
+        bmp_bytes = read_test_file(data.path("good.bmp"));
+        pcx_bytes = read_test_file(data.path("good.pcx"));
         ASSERT_GT(bmp_bytes.size(), 54u);
         ASSERT_GT(pcx_bytes.size(), 128u);
     }
@@ -41,29 +42,10 @@ struct RobustnessImages : AllegroTest {
         free_skin();
         AllegroTest::TearDown();
     }
-    static std::string read(const std::string &path)
-    {
-        std::string out;
-        FILE *f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
-        std::fclose(f);
-        return out;
-    }
     std::string write(const char *name, const std::string &bytes)
     {
-        std::string path = data.path(name);
-        FILE *f = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-        return path;
+        write_test_file(data.path(name), bytes);
+        return data.path(name);
     }
 };
 
