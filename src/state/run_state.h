@@ -69,7 +69,8 @@ extern int debug_mode;            // 1 with option d
 extern int mouse_installed;
 extern BITMAP *back_buffer;
 
-// Sets list_line_keys[0..39] to -1 (done whenever a panel opens or closes).
+// Sets every list_line_keys entry to -1 (done whenever a panel opens or
+// closes).
 void clear_list_line_keys();
 
 // Copies text into a list line, cut to 77 characters, and clears its marks.

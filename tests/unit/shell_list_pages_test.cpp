@@ -399,6 +399,10 @@ TEST_F(LargeListPageTest, ClickOnALowRowPicksIt)
     EXPECT_EQ(current_planet, row);
     EXPECT_EQ(list_lines[2 + row].mark, 'A');
     EXPECT_EQ(planet_list_font_no, 0);
+    // Once a panel covers the page (or the pages are left), no row of it
+    // answers a click, the low ones included.
+    clear_list_line_keys();
+    EXPECT_EQ(keyed_rows(), 0);
 }
 
 }  // namespace
