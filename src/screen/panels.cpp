@@ -115,6 +115,10 @@ int open_panel(int k)
     clear_panel_cells(p);
     clear_list_line_keys();
     register_page_zones(current_page);
+    // A window over the page (the help window) keeps the page's rows that
+    // lie beneath it out of its cells; the page area itself holds them.
+    if (k != PANEL_PAGE)
+        clear_panel_cells(p);
     return 0;
 }
 
@@ -141,6 +145,8 @@ int push_panel(int k)
     clear_list_line_keys();
     if (current_page >= 0)
         register_page_zones(current_page);
+    if (k != PANEL_PAGE)
+        clear_panel_cells(p);
     return k;
 }
 

@@ -6,6 +6,7 @@
 #include "screen/colours.h"
 #include "screen/text_screen.h"
 #include "state/run_state.h"
+#include "state/settings_fields.h"
 
 ZONE zones[ZONE_COUNT];
 int hit_map[HIT_MAP_ROWS][HIT_MAP_COLS];
@@ -116,7 +117,7 @@ const char *const view_button_labels[VIEW_BUTTON_LABEL_COUNT] = {
 };
 
 const char *no_settings_row_text(int, int, int) { return ""; }
-ROW_TEXT_SOURCE settings_row_text = no_settings_row_text;
+ROW_TEXT_SOURCE settings_row_text = settings_field_text;
 
 void clear_hit_map()
 {

@@ -49,9 +49,9 @@ extern const int page_bottom_labels[10][PAGE_BUTTON_COUNT];
 extern const char *const view_button_labels[VIEW_BUTTON_LABEL_COUNT];
 
 // Where the settings rows' labels and help texts come from: page 0..8,
-// row 0..19, which 0 the row label, 1 the help text.  Until the settings
-// field table is built this gives "" for every row, so no settings row is
-// registered or drawn; tests may point it elsewhere.
+// row 0..19, which 0 the row label, 1 the help text.  The settings field
+// table (settings_field_text) by default; tests may point it elsewhere,
+// no_settings_row_text gives "" for every row.
 typedef const char *(*ROW_TEXT_SOURCE)(int page, int row, int which);
 extern ROW_TEXT_SOURCE settings_row_text;
 const char *no_settings_row_text(int page, int row, int which);

@@ -13,6 +13,7 @@
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "shell/settings_pages.h"
 #include "state/settings.h"
 
 HOOK_CALLS hook_calls;
@@ -104,7 +105,7 @@ int open_settings_pages(int page)
 {
     ++hook_calls.settings_opened;
     hook_calls.last_settings_page = page;
-    return 27;
+    return run_settings_pages(page);
 }
 
 int save_project_file()

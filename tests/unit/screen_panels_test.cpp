@@ -147,7 +147,11 @@ TEST_F(ScreenPanels, OpenPanelDrawsFrameAndClearsItsCells)
     EXPECT_EQ(origin_y, 128);
     EXPECT_EQ(zone_at_cell(10, 8), -1);
     EXPECT_EQ(zone_at_cell(67, 23), -1);
-    EXPECT_EQ(zone_at_cell(9, 8), (8 * 80 + 9) % 89);
+    EXPECT_EQ(zone_at_cell(0, 8), 8 * 80 % 89);  // left of the panel and of every zone
+    // Page 2's settings rows come back where the panel leaves them free,
+    // and never inside it.
+    EXPECT_EQ(zone_at_cell(9, 8), 4);
+    EXPECT_EQ(zone_at_cell(11, 8), -1);
     EXPECT_EQ(list_line_keys[5], -1);
     // The frame's fall-back: the raised face (fill 8, light top edge).
     EXPECT_EQ(getpixel(target, 80, 128), colour_table[15]);

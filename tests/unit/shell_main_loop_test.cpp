@@ -46,7 +46,8 @@ TEST_F(ShellMainLoop, AltQRightClickAndQuitTabAskToExit)
 
 TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
 {
-    script("key alt+p\nkey F1\nkey alt+x\nkey Esc n y");
+    // Each page visit ends with its own Esc; F1 in the chart is the chart's.
+    script("key alt+p\nkey Esc\nkey F1\nkey alt+x\nkey Esc\nkey Esc n y");
     run_main_loop();
     EXPECT_EQ(hook_calls.settings_opened, 2);
     EXPECT_EQ(hook_calls.last_settings_page, 8);  // Alt+X is Alt+O: OPTIONS
@@ -56,7 +57,7 @@ TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
 
 TEST_F(ShellMainLoop, TabClickOpensItsPage)
 {
-    script("click-cell 34 2\nkey Esc n y");
+    script("click-cell 34 2\nkey Esc\nkey Esc n y");
     // the menu tabs' cells as the menu bar writes them
     for (int c = 33; c <= 39; ++c)
         hit_map[2][c] = 44;
@@ -65,9 +66,9 @@ TEST_F(ShellMainLoop, TabClickOpensItsPage)
     EXPECT_EQ(hook_calls.last_settings_page, 4);  // EPHEMERIS
 }
 
-TEST(ShellMenuCodes, LoopRunsOncePerMenuCode)
+TEST_F(ShellMainLoop, LoopRunsOncePerMenuCode)
 {
-    reset_hook_calls();
+    script("key Esc");
     for (int k : {274, 276, 280, 281, 286, 287, 289, 294, 302})
         EXPECT_EQ(is_menu_code(k), 1) << k;
     for (int k : {27, 279, 316, 1, 0})

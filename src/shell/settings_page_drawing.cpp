@@ -1,0 +1,132 @@
+// Settings page drawing.
+#include "shell/settings_page_drawing.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "screen/colours.h"
+#include "screen/field_editors.h"
+#include "screen/panels.h"
+#include "screen/text_screen.h"
+#include "screen/zones.h"
+#include "shell/page_hooks.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+#include "state/settings_fields.h"
+
+namespace {
+
+// The colour value 2 itself, not a colour-table slot: palette index 2 at
+// 8 bits, a near-black at the other depths.  Choice captions and the
+// toggle mark are drawn in it.
+const int RAW_COLOUR_2 = 2;
+
+enum { ORIENTATION_LIST = 7 };
+
+const int page_lists[SETTINGS_PAGE_COUNT] = {
+    NO_PAGE_LIST, LIST_PLACES, LIST_STARS, LIST_PLANETS, LIST_EPHEMERIS,
+    NO_PAGE_LIST, LIST_CCDS, LIST_APPULSES, NO_PAGE_LIST,
+};
+
+void draw_help_line(const char *help)
+{
+    const int y = help_line_row * cell_h;
+    fill_box(cell_w - 2, y, cell_w + HELP_LINE_WIDTH - 2, y + 12, panels[PANEL_ROW_BAR].colour);
+    draw_text(cell_w, y + 3, colour_table[SLOT_CAPTION], help);
+}
+
+// A read-only value as text in its filled box, cut to the box.
+void draw_read_only(int x, int y, const FIELD_DEF &f)
+{
+    char text[FIELD_TEXT_SIZE];
+    if (f.type == VALUE_INTEGER)
+        std::snprintf(text, sizeof text, "%d", set_ints[f.var]);
+    else if (f.type == VALUE_STRING)
+        std::snprintf(text, sizeof text, "%s", set_strings[f.var]);
+    else
+        std::snprintf(text, sizeof text, "%f", set_doubles[f.var]);
+    const int room = READ_ONLY_BOX_WIDTH - 4;
+    for (int n = static_cast<int>(std::strlen(text)); n > 0 && text_length(font, text) > room; --n)
+        text[n - 1] = 0;
+    fill_box(x + 2, y + 2, x + 2 + READ_ONLY_BOX_WIDTH, y + 16, colour_table[SLOT_PANEL_FILL]);
+    draw_text(x + 4, y + 4, colour_table[SLOT_HOT_LETTER], text);
+}
+
+void draw_value(int r, const FIELD_DEF &f)
+{
+    const int c = FIELD_VALUE_COLUMN;
+    const int row = FIELD_FIRST_CELL_ROW + r;
+    const int x = c * cell_w, y = row * cell_h;
+    switch (f.kind) {
+    case FIELD_CHOICE: {
+        const CHOICE_LIST &list = choice_lists[f.var];
+        draw_raised_box(x, y + 2, CHOICE_BOX_WIDTH, 12);
+        const char *caption = list.count > 0 ? list.captions[list.current] : nullptr;
+        draw_text(x + 4, y + 4, RAW_COLOUR_2, caption ? caption : "");
+        break;
+    }
+    case FIELD_EDIT:
+        if (f.type == VALUE_INTEGER)
+            draw_int_field(row, c, set_ints[f.var]);
+        else if (f.type == VALUE_STRING)
+            draw_field_value(row, c, set_strings[f.var], set_string_max[f.var]);
+        else
+            draw_decimal_field(row, c, set_doubles[f.var]);
+        break;
+    case FIELD_TOGGLE:
+        if (set_toggles[f.var]) {
+            draw_pressed_box(x + 2, y + 3, 12, 10);
+            fill_box(x + 6, y + 6, x + 10, y + 10, RAW_COLOUR_2);
+        } else {
+            draw_raised_box(x + 2, y + 3, 12, 10);
+        }
+        break;
+    case FIELD_READ_ONLY:
+        draw_read_only(x, y, f);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+int page_list_of(int page)
+{
+    return page >= 0 && page < SETTINGS_PAGE_COUNT ? page_lists[page] : NO_PAGE_LIST;
+}
+
+int draw_settings_page()
+{
+    select_font(normal_font_no);
+    if (current_page < 0 || current_page >= SETTINGS_PAGE_COUNT)
+        return 0;
+    choice_lists[ORIENTATION_LIST].current = set_ints[SI_ORIENTATION];
+    clamp_choice_positions();
+    int count = 0;
+    for (int r = 0; r < SETTINGS_PAGE_ROWS; ++r) {
+        const FIELD_DEF &f = settings_fields[current_page][r];
+        if (f.kind == FIELD_HIDDEN)
+            continue;
+        int state = 0;
+        if (r == settings_row) {
+            draw_help_line(f.help);
+            state = row_moving ? 2 : 1;
+        }
+        if (f.kind == FIELD_TEXT) {
+            draw_zone_text(current_page, r);
+            continue;
+        }
+        ++count;
+        draw_zone_button(current_page, r, state);
+        draw_value(r, f);
+    }
+    const int list = page_list_of(current_page);
+    if (list != NO_PAGE_LIST)
+        page_show_list(&list_first_rows[list], list, 0);
+    draw_page_buttons(current_page, GOTO_BUTTON_ZONE, 1);
+    select_font(normal_font_no);
+    return count;
+}
