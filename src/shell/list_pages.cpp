@@ -22,6 +22,7 @@
 #include "screen/input.h"
 #include "screen/skin/widgets.h"
 #include "screen/text_screen.h"
+#include "shell/places.h"
 #include "shell/text_exports.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -55,8 +56,15 @@ int planet_items() { return bounded(planet_count, MAX_PLANET_SLOTS); }
 int ephemeris_items() { return bounded(ephemeris_filled, MAX_EPHEMERIDES); }
 int ccd_items() { return NUM_CCD_MODELS; }
 int appulse_items() { return bounded(appulse_count, MAX_APPULSES); }
+int place_items() { return bounded(last_place + 1, MAX_PLACES); }
 
 // What a pick of item makes current.
+
+void pick_place(int item)
+{
+    current_place = item;
+    select_place(item);
+}
 
 void pick_star(int item)
 {
@@ -95,7 +103,8 @@ struct LIST_KIND {
 };
 
 const LIST_KIND list_kinds[LIST_TYPE_COUNT] = {
-    /* LIST_PLACES */    {10, LIST_FONT, NO_FONT_SETTING, nullptr, 3, nullptr, nullptr, nullptr},
+    /* LIST_PLACES */    {10, LIST_FONT, NO_FONT_SETTING, nullptr, 3, place_items, pick_place,
+                          fill_place_list_page},
     /* LIST_STARS */     {4, LIST_FONT, SI_STAR_LIST_FONT, &star_list_font_no, 1, star_items,
                           pick_star, fill_star_list_page},
     /* LIST_PLANETS */   {4, LIST_FONT, SI_PLANET_LIST_FONT, &planet_list_font_no, 38,
@@ -192,6 +201,16 @@ void draw_list_line(int n, int y, int text_colour_slot, int type)
 
 }  // namespace
 
+int list_type_of_rows(int rows)
+{
+    static const int types[LIST_KIND_COUNT] = {
+        /* LIST_ROWS_STARS */ LIST_STARS,         /* LIST_ROWS_PLACES */ LIST_PLACES,
+        /* LIST_ROWS_PLANETS */ LIST_PLANETS,     /* LIST_ROWS_CCDS */ LIST_CCDS,
+        /* LIST_ROWS_EPHEMERIS */ LIST_EPHEMERIS, /* LIST_ROWS_APPULSES */ LIST_APPULSES,
+    };
+    return rows >= 0 && rows < LIST_KIND_COUNT ? types[rows] : -1;
+}
+
 int list_page_size(int top_row, int line_height)
 {
     if (line_height < 1)
@@ -281,6 +300,33 @@ int run_list_page(int *first, int type, int key)
         append_page_to_notes(rows + LIST_FIRST_ROW_LINE);
     select_font(normal_font_no);
     return result;
+}
+
+// --- Observatory places --------------------------------------------------
+
+int fill_place_list_page(int first_line, int first, int rows)
+{
+    if (rows < 1)
+        rows = 1;
+    const int count = place_items();
+    const int start = first < 0 ? 0 : first / rows * rows;
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "File Code  Observatory Location  Page %d/%d",
+                  page_of(start, rows), pages_of(last_place, rows));
+    set_list_line(0, text);
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && start + i < count; ++i) {
+        const int index = start + i;
+        const PLACE &p = places[index];
+        std::snprintf(text, sizeof text, "%-4d %-4d %.*s, %.*s, %.*s ", index, (int)p.code,
+                      PLACE_NAME_SIZE - 1, p.name, PLACE_LOCALITY_SIZE - 1, p.locality,
+                      PLACE_COUNTRY_SIZE - 1, p.country);
+        set_list_line(first_line + i, text);
+        if (index == current_place)
+            row_line(first_line, i)->mark = 'C';
+    }
+    return i;
 }
 
 // --- Stars -------------------------------------------------------------------

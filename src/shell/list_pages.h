@@ -49,6 +49,10 @@ extern int selected_ephemeris;
 // and returns 0.
 int run_list_page(int *first, int type, int key);
 
+// The list type of the list whose first item list_first_rows[rows]
+// keeps (rows: LIST_ROWS_STARS .. LIST_ROWS_APPULSES), or -1.
+int list_type_of_rows(int rows);
+
 // Rows of one page: (LIST_BOTTOM_CELL_ROW - top_row) * cell_h /
 // line_height, at most LIST_PAGE_MAX_ROWS and at least 1.
 int list_page_size(int top_row, int line_height);

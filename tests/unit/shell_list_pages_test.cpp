@@ -7,6 +7,7 @@
 #include <string>
 
 #include "list_pages_test_support.h"
+#include "shell/places.h"
 #include "screen/input.h"
 
 namespace {
@@ -276,6 +277,47 @@ TEST_F(ListPageTest, StarRowsAndTheSelectedStar)
     EXPECT_STREQ(list_lines[3].text, row);
     EXPECT_EQ(list_lines[4].mark, 'S');
     EXPECT_EQ(star_list_font_no, 4);   // LIST FONT "Normal"
+}
+
+// The place list starts lower, has no header, and counts its pages from
+// the last place: 45 places at 15 a page make 3 pages, not 4.
+TEST_F(ListPageTest, PlaceRowsAndPages)
+{
+    reset_places();
+    last_place = -1;   // no place.txt read
+    int first = 0;
+    run_list_page(&first, LIST_PLACES, 0);
+    EXPECT_STREQ(list_lines[0].text, "File Code  Observatory Location  Page 1/1");
+    EXPECT_EQ(keyed_rows(), 0);
+    for (int i = 0; i < 45; ++i) {
+        clear_place(&places[i]);
+        std::snprintf(places[i].name, sizeof places[i].name, "Obs %d", i);
+        std::snprintf(places[i].locality, sizeof places[i].locality, "Town");
+        std::snprintf(places[i].country, sizeof places[i].country, "Land");
+        places[i].code = 500 + i;
+    }
+    last_place = 44;
+    current_place = 1;
+    run_list_page(&first, LIST_PLACES, 0);
+    const int p = list_page_size(10, list_line_height);
+    ASSERT_EQ(p, 15 * cell_h / list_line_height);
+    EXPECT_EQ(list_top_y, 10 * cell_h + 2 * list_line_height);
+    EXPECT_STREQ(list_lines[1].text, "");
+    EXPECT_STREQ(list_lines[2].text, "0    500  Obs 0, Town, Land ");
+    EXPECT_EQ(list_lines[3].mark, 'C');
+    EXPECT_EQ(run_list_page(&first, LIST_PLACES, 'c'), 1);
+    EXPECT_EQ(current_place, 2);
+    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], 2);
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Obs 2");
+    EXPECT_EQ(list_lines[4].mark, 'C');
+    run_list_page(&first, LIST_PLACES, KEY_CODE_END);
+    EXPECT_EQ(first, 44 / p * p);
+    char title[64];
+    std::snprintf(title, sizeof title, "File Code  Observatory Location  Page %d/%d",
+                  44 / p + 1, 44 / p + 1);
+    EXPECT_STREQ(list_lines[0].text, title);
+    EXPECT_EQ(keyed_rows(), 45 - first);
+    reset_places();
 }
 
 // Keys that are neither paging keys nor a letter of a shown row only

@@ -17,6 +17,8 @@
 #include "list_pages_test_support.h"
 #include "platform/append_file.h"
 #include "screen/frame.h"
+#include "shell/julian_date_line.h"
+#include "shell/places.h"
 #include "shell/text_exports.h"
 
 namespace {
@@ -172,7 +174,13 @@ TEST_F(TextExports, StatusLinesNeverTouchAFullPage)
     ASSERT_EQ(fill_appulse_list_page(LIST_FIRST_ROW_LINE, 0, LIST_PAGE_MAX_ROWS), 60);
     static char before[EXPORT_BLOCK_SIZE], after[EXPORT_BLOCK_SIZE];
     ASSERT_GT(format_export_block(before, sizeof before, 62, 0), 0);
+    show_julian_date_lines();
     compute_all_planet_positions(2461041.5);
+    draw_julian_date_line(2461042.5);
+    julian_date_line_drawer = nullptr;
+    reset_places();
+    std::snprintf(places[0].name, sizeof places[0].name, "Observatory");
+    activate_place(0);
     script("key a");
     show_splash_screen();
     ASSERT_GT(format_export_block(after, sizeof after, 62, 0), 0);
@@ -180,6 +188,7 @@ TEST_F(TextExports, StatusLinesNeverTouchAFullPage)
     EXPECT_EQ(append_page_to_notes(62), 1);
     EXPECT_EQ(read_file(notes()), before);
     EXPECT_STREQ(list_lines[61].text, "59    8     Obj8               7.30 A Obj9               7.30 35.40");
+    reset_places();
 }
 
 }  // namespace
