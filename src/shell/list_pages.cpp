@@ -216,9 +216,25 @@ int list_page_size(int top_row, int line_height)
     if (line_height < 1)
         line_height = 1;
     int rows = (LIST_BOTTOM_CELL_ROW - top_row) * cell_h / line_height;
+    // Only rows that stand above the bottom buttons: a large font on a
+    // small screen would put the last ones under them.
+    const int room = LIST_BUTTON_CELL_ROW * cell_h - 2 -
+                     (top_row * cell_h + LIST_FIRST_ROW_LINE * line_height);
+    if (rows > room / line_height)
+        rows = room / line_height;
     if (rows > LIST_PAGE_MAX_ROWS)
         rows = LIST_PAGE_MAX_ROWS;
     return rows < 1 ? 1 : rows;
+}
+
+int list_box_bottom(int top_row, int page_size, int line_height)
+{
+    const int full_page = top_row * cell_h + (page_size + LIST_FIRST_ROW_LINE) * line_height + 1;
+    int bottom = LIST_BOX_BOTTOM_CELL_ROW * cell_h + 10;
+    if (full_page > bottom)
+        bottom = full_page;
+    const int limit = LIST_BUTTON_CELL_ROW * cell_h - 2;
+    return bottom < limit ? bottom : limit;
 }
 
 int list_page_first(int first, int key, int count, int page_size)
@@ -271,11 +287,17 @@ int run_list_page(int *first, int type, int key)
     if (shown > page_size)
         shown = page_size;
 
-    fill_box(list_column * cell_w - 1, kind.top_row * cell_h - 4, 79 * cell_w, 26 * cell_h + 10,
-             colour_table[SLOT_LIST_BOX]);
-    if (draw_target)
-        rect(draw_target, list_column * cell_w - 1, kind.top_row * cell_h - 4, 79 * cell_w,
-             26 * cell_h + 10, colour_table[SLOT_DARK_EDGE]);
+    const int box_x1 = list_column * cell_w - 1, box_y1 = kind.top_row * cell_h - 4;
+    const int box_x2 = 79 * cell_w;
+    const int box_y2 = list_box_bottom(kind.top_row, page_size, list_line_height);
+    fill_box(box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_LIST_BOX]);
+    int clip[4] = {0, 0, 0, 0};
+    if (draw_target) {
+        get_clip_rect(draw_target, &clip[0], &clip[1], &clip[2], &clip[3]);
+        rect(draw_target, box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_DARK_EDGE]);
+        // Nothing of the list reaches past its box (the bottom buttons).
+        set_clip_rect(draw_target, box_x1, box_y1, box_x2, box_y2);
+    }
 
     int result = 0;
     for (int i = 0; i < shown; ++i)
@@ -295,6 +317,9 @@ int run_list_page(int *first, int type, int key)
         }
         draw_list_line(n, y, kind.text_slot, type);
     }
+
+    if (draw_target)
+        set_clip_rect(draw_target, clip[0], clip[1], clip[2], clip[3]);
 
     if (key == KEY_CODE_F9)
         append_page_to_notes(rows + LIST_FIRST_ROW_LINE);

@@ -27,6 +27,8 @@ enum {
     LIST_PAGE_MAX_ROWS = 60,     // rows a page holds at most
     LIST_FIRST_ROW_LINE = 2,     // list_lines[0] title, [1] header, rows from [2]
     LIST_BOTTOM_CELL_ROW = 25,   // rows of a page fit between the top row and here
+    LIST_BOX_BOTTOM_CELL_ROW = 26, // the box reaches 10 pixels into this row, or further:
+    LIST_BUTTON_CELL_ROW = 28,   // the row of the bottom buttons, which it never reaches
     LIST_FORMAT_SIZE = 192       // bytes a row formatter's out buffer must hold
 };
 
@@ -54,8 +56,17 @@ int run_list_page(int *first, int type, int key);
 int list_type_of_rows(int rows);
 
 // Rows of one page: (LIST_BOTTOM_CELL_ROW - top_row) * cell_h /
-// line_height, at most LIST_PAGE_MAX_ROWS and at least 1.
+// line_height, but no more than stand fully above the bottom buttons
+// (row LIST_BUTTON_CELL_ROW) below the title and header; at most
+// LIST_PAGE_MAX_ROWS and at least 1.
 int list_page_size(int top_row, int line_height);
+
+// Pixel y of the list box's bottom edge: 10 pixels into cell row 26, or
+// lower when a full page of page_size rows (and the title and header)
+// reaches further, but always above the bottom buttons of row 28.  The
+// list is drawn clipped to its box, so a long page leaves nothing of its
+// last row below the box when a shorter one follows.
+int list_box_bottom(int top_row, int page_size, int line_height);
 
 // The first item shown after key, from first, for count items and
 // page_size rows a page: PgDn and PgUp move by a page, Home gives 0, End

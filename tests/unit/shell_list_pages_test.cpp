@@ -3,6 +3,7 @@
 // what the page draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -92,6 +93,11 @@ TEST(ListPaging, SixtyRowsAPage)
     EXPECT_EQ(list_page_size(4, 1000), 1);
     EXPECT_EQ(list_page_size(4, 0), 60);
     cell_h = 16;
+    // 21 rows of 16 pixels each fit; of 28 pixels 12 would by the rows
+    // alone, but the twelfth would stand under the bottom buttons.
+    EXPECT_EQ(list_page_size(4, 16), 21);
+    EXPECT_EQ(list_page_size(10, 16), 15);
+    EXPECT_EQ(list_page_size(4, 28), 11);
 }
 
 // --- Texts and marks ---------------------------------------------------------
@@ -370,8 +376,14 @@ TEST_F(ListPageTest, BoxButtonsAndRowColours)
     const int top = 4 * cell_h;
     EXPECT_EQ(lh, text_height(numbered_font(4)) + 4);
     EXPECT_EQ(list_top_y, top + 2 * lh);
-    // Box in slot 28, outlined in slot 7, from column 26 less a pixel to 79.
-    const int x1 = 26 * cell_w - 1, y1 = top - 4, x2 = 79 * cell_w, y2 = 26 * cell_h + 10;
+    // Box in slot 28, outlined in slot 7, from column 26 less a pixel to
+    // 79, down to 10 pixels into row 26 or, where a full page needs it,
+    // to the last row's foot.
+    const int p = list_page_size(4, lh);
+    const int x1 = 26 * cell_w - 1, y1 = top - 4, x2 = 79 * cell_w;
+    const int y2 = std::max(26 * cell_h + 10, top + (p + 2) * lh + 1);
+    EXPECT_EQ(y2, list_box_bottom(4, p, lh));
+    EXPECT_LT(y2, 28 * cell_h);
     EXPECT_EQ(getpixel(target, x1, y1), colour_table[SLOT_DARK_EDGE]);
     EXPECT_EQ(getpixel(target, x2, y2), colour_table[SLOT_DARK_EDGE]);
     EXPECT_EQ(getpixel(target, x1 + 1, y2 - 1), colour_table[SLOT_LIST_BOX]);
@@ -420,6 +432,27 @@ TEST_F(ListPageTest, SecondBatchColourOnTheEphemerisList)
     EXPECT_TRUE(band(2, 4));
     EXPECT_TRUE(band(3, SLOT_CAPTION));
     EXPECT_FALSE(band(3, 4));
+}
+
+// A page's last row never leaves pixels below the box for the next page,
+// and a large font never draws over the bottom buttons.
+TEST_F(ListPageTest, NothingDrawnBelowTheBox)
+{
+    for (int font_choice : {1, 2}) {   // "Normal", "Huge"
+        SCOPED_TRACE(font_choice);
+        clear_to_color(target, 0);
+        set_ints[SI_PLANET_LIST_FONT] = font_choice;
+        make_planets(30);
+        int first = 0;
+        run_list_page(&first, LIST_PLANETS, 0);
+        const int bottom = list_box_bottom(4, list_page_size(4, list_line_height), list_line_height);
+        EXPECT_LT(bottom, 28 * cell_h - 1);
+        for (int y = bottom + 1; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                ASSERT_EQ(getpixel(target, x, y), 0) << x << "," << y;
+        // Every row the page holds lies inside the box.
+        EXPECT_LE(list_top_y + keyed_rows() * list_line_height, bottom + 2);
+    }
 }
 
 // A click on any row on the screen picks it, also below row 45 on a tall
