@@ -9,12 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "chart_star_test_support.h"
 #include "list_pages_test_support.h"
+#include "shell_files_support.h"
 #include "platform/append_file.h"
 #include "screen/frame.h"
 #include "shell/julian_date_line.h"
@@ -22,19 +21,6 @@
 #include "shell/text_exports.h"
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 const std::string heading = std::string("\r\n") + banner_line + "  " + copyright_line + "\r\n\r\n";
 
@@ -45,7 +31,7 @@ struct TextExports : ListPageTest {
 
 TEST_F(TextExports, F9TwiceAppendsTwoIdenticalBlocks)
 {
-    write_file(notes(), "kept\n");
+    write_test_file(notes(), "kept\n");
     make_appulses(2);
     int first = 0;
     run_list_page(&first, LIST_APPULSES, KEY_CODE_F9);
@@ -53,7 +39,7 @@ TEST_F(TextExports, F9TwiceAppendsTwoIdenticalBlocks)
     const std::string block = heading + "Planet Appulses (2 on file)  Page 1/1 \r\n" +
                               list_lines[1].text + std::string("\r\n") + list_lines[2].text +
                               "\r\n" + list_lines[3].text + "\r\n\r\n\r\n";
-    EXPECT_EQ(read_file(notes()), "kept\n" + block + block);
+    EXPECT_EQ(read_test_file(notes()), "kept\n" + block + block);
 }
 
 // The place list has no header: its empty line is written all the same.
@@ -61,7 +47,7 @@ TEST_F(TextExports, EmptyListWritesTitleAndEmptyHeader)
 {
     set_list_line(0, "Planet Appulses (0 on file)  Page 1/1 ");
     EXPECT_EQ(append_page_to_notes(2), 1);
-    EXPECT_EQ(read_file(notes()),
+    EXPECT_EQ(read_test_file(notes()),
               heading + "Planet Appulses (0 on file)  Page 1/1 \r\n\r\n\r\n\r\n");
 }
 
@@ -79,7 +65,7 @@ TEST_F(TextExports, UnwritableNotesShowTheError)
 TEST_F(TextExports, FailedAppendLosesNothing)
 {
     const std::string old = "first block\r\nsecond\r\n";
-    write_file(notes(), old);
+    write_test_file(notes(), old);
     make_appulses(40);
     int first = 0;
     run_list_page(&first, LIST_APPULSES, 0);
@@ -96,7 +82,7 @@ TEST_F(TextExports, FailedAppendLosesNothing)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the error box was not shown";
-    EXPECT_EQ(read_file(notes()), old);
+    EXPECT_EQ(read_test_file(notes()), old);
 }
 
 TEST_F(TextExports, AppendRefusesWhatIsNotARegularFile)
@@ -108,7 +94,7 @@ TEST_F(TextExports, AppendRefusesWhatIsNotARegularFile)
     EXPECT_EQ(append_file((scratch.dir + "/missing/dir/file").c_str(), "x", 1), -1);
     EXPECT_EQ(append_file(scratch.path("new").c_str(), "ab", 2), 0);
     EXPECT_EQ(append_file(scratch.path("new").c_str(), "c", 1), 0);
-    EXPECT_EQ(read_file(scratch.path("new")), "abc");
+    EXPECT_EQ(read_test_file(scratch.path("new")), "abc");
 }
 
 // The ephemeris file holds every non-empty line of the buffer.
@@ -130,21 +116,21 @@ struct EphemerisFile : TextExports {
 
 TEST_F(EphemerisFile, AppendModeAddsABlockEachTime)
 {
-    write_file(file(), "old\r\n");
+    write_test_file(file(), "old\r\n");
     EXPECT_EQ(save_ephemeris_text(EPHEMERIS_APPEND), 1);
     EXPECT_EQ(save_ephemeris_text(EPHEMERIS_APPEND), 1);
-    EXPECT_EQ(read_file(file()), "old\r\n" + block + block);
+    EXPECT_EQ(read_test_file(file()), "old\r\n" + block + block);
 }
 
 TEST_F(EphemerisFile, OverwriteAsksFirst)
 {
-    write_file(file(), "old\r\n");
+    write_test_file(file(), "old\r\n");
     script("key n");
     EXPECT_EQ(save_ephemeris_text(EPHEMERIS_OVERWRITE), 0);
-    EXPECT_EQ(read_file(file()), "old\r\n");
+    EXPECT_EQ(read_test_file(file()), "old\r\n");
     script("key y");
     EXPECT_EQ(save_ephemeris_text(EPHEMERIS_OVERWRITE), 1);
-    EXPECT_EQ(read_file(file()), block);
+    EXPECT_EQ(read_test_file(file()), block);
     // No temporary file is left beside it.
     EXPECT_EQ(access((file() + ".tmp").c_str(), F_OK), -1);
 }
@@ -153,7 +139,7 @@ TEST_F(EphemerisFile, NoQuestionWithoutAFile)
 {
     script("");   // any wait ends the test
     EXPECT_EQ(save_ephemeris_text(EPHEMERIS_OVERWRITE), 1);
-    EXPECT_EQ(read_file(file()), block);
+    EXPECT_EQ(read_test_file(file()), block);
 }
 
 TEST_F(EphemerisFile, UnwritableFileShowsTheError)
@@ -186,7 +172,7 @@ TEST_F(TextExports, StatusLinesNeverTouchAFullPage)
     ASSERT_GT(format_export_block(after, sizeof after, 62, 0), 0);
     EXPECT_STREQ(after, before);
     EXPECT_EQ(append_page_to_notes(62), 1);
-    EXPECT_EQ(read_file(notes()), before);
+    EXPECT_EQ(read_test_file(notes()), before);
     EXPECT_STREQ(list_lines[61].text, "59    8     Obj8               7.30 A Obj9               7.30 35.40");
     reset_places();
 }
