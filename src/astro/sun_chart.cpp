@@ -133,8 +133,7 @@ double local_sidereal_time(int day, int month, int year, double ut_hours,
 
 namespace {
 
-// Rising (sign -1) or setting (+1) time; the routines that take the
-// active observatory place are in sun_chart_place.cpp.
+// Rising (sign -1) or setting (+1) time at the place given.
 double rise_or_set(double jd, double ra_hours, double dec_degrees, char *out,
                    double latitude, double west_longitude, double sign)
 {

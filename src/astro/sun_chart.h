@@ -1,7 +1,8 @@
 // The chart's Sun: apparent right ascension and declination of the true
 // equinox of date from the 1900 solar theory with a one-term nutation;
-// with the sidereal-time, rising, setting and horizontal routines of the
-// active observatory place.
+// with the sidereal-time, rising, setting and horizontal routines of an
+// observatory place the caller gives (the active place belongs to the
+// shell, which passes its latitude and west longitude).
 #ifndef KORVELIN_ASTRO_SUN_CHART_H
 #define KORVELIN_ASTRO_SUN_CHART_H
 
@@ -21,16 +22,8 @@ double local_sidereal_time(int day, int month, int year, double ut_hours,
 
 // Rising and setting time (UT hours; 99.0 and "none " when the object
 // never crosses the horizon) with its "%2d:%02d" text into out
-// (ASTRO_TEXT_SIZE bytes), for the active observatory place.
-double compute_rise_time(double jd, double ra_hours, double dec_degrees, char *out);
-double compute_set_time(double jd, double ra_hours, double dec_degrees, char *out);
-
-// Azimuth and altitude (degrees) at the active observatory place.
-int equatorial_to_horizontal(double jd, double *azimuth, double *altitude,
-                             double ra_hours, double dec_radians);
-
-// The same three for an explicit place (latitude degrees north,
-// west_longitude degrees west).
+// (ASTRO_TEXT_SIZE bytes), and azimuth and altitude (degrees), for a
+// place at latitude degrees north and west_longitude degrees west.
 double compute_rise_time_at(double jd, double ra_hours, double dec_degrees, char *out,
                             double latitude, double west_longitude);
 double compute_set_time_at(double jd, double ra_hours, double dec_degrees, char *out,

@@ -137,12 +137,8 @@ int search_cell_star_appulses(int cell, int planet, double ra, double dec, doubl
     for (int level = 0; level < STAR_LEVELS; ++level) {
         if (star_level_counts[level] == 0)
             continue;
-        long first = star_cell_starts[level][cell];
-        long end = first + star_cell_counts[level][cell];
-        if (first < 0)
-            first = 0;
-        if (end > star_count)
-            end = star_count;
+        long first, end;
+        star_cell_range(level, cell, &first, &end);
         for (long s = first; s < end; ++s)
             found += test_star(planet, (int)s, ra, dec, radius);
     }

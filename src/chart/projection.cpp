@@ -8,7 +8,9 @@
 #include "astro/units.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
+#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 int chart_width = CHART_COLUMNS * 8;
@@ -95,10 +97,10 @@ int set_chart_geometry()
 
 int load_telescope_skin()
 {
-    // Filled in with the skin and the telescope view: load the skin named
-    // in set_strings[0], make the telescope panel's sub-bitmap of
-    // chart_bitmap at the skin origin (0, 0) and hit-test its buttons at
-    // the chart's screen position.
+    load_skin(colour_depth, set_strings[SS_SKIN]);
+    // The skin is drawn into the chart bitmap with its origin at (0, 0)
+    // and its buttons are hit-tested at the chart's screen position.
+    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
     return 0;
 }
 

@@ -61,9 +61,9 @@ extern int chart_prev_x, chart_prev_y;
 // Returns 0, or -1 when a bitmap cannot be made (the old ones stay).
 int init_chart();
 
-// Loads the telescope skin into the chart and makes the telescope panel's
-// sub-bitmap.  Not filled in yet: the skin and telescope view do not
-// exist; it does nothing and returns 0.
+// Loads the telescope skin named by set_strings[0] for colour_depth and
+// puts its origin at (0, 0) of the chart bitmap, hit-tested at the
+// chart's screen position.  Returns 0.
 int load_telescope_skin();
 
 // Sets the zoom (1 and below become 0), chart_height (22 * cell_h again),

@@ -345,3 +345,21 @@ void clear_star_catalogue()
     faintest_mag_class = 0;
     catalogue_name[0] = '\0';
 }
+
+long star_cell_range(int level, int cell, long *first, long *end)
+{
+    *first = *end = 0;
+    if (level < 0 || level >= STAR_LEVELS || cell < 0 || cell >= SKY_CELLS)
+        return 0;
+    long a = star_cell_starts[level][cell];
+    long b = a + star_cell_counts[level][cell];
+    if (a < 0)
+        a = 0;
+    if (b > star_count)
+        b = star_count;
+    if (b < a)
+        b = a;
+    *first = a;
+    *end = b;
+    return b - a;
+}

@@ -122,6 +122,12 @@ int build_star_display(int i);
 // Returns 0, or -1 for i outside the store's capacity.
 int store_selected_star(int i);
 
+// The store indices [*first, *end) of the stars of level 0..3 in sky
+// cell 0..431, from the level's cell tables, kept within the stars loaded
+// whatever the tables say (empty for a level or cell outside the tables).
+// Returns *end - *first.
+long star_cell_range(int level, int cell, long *first, long *end);
+
 // Test support: empties the store, the counts and tables, and resets
 // faintest_mag_class and catalogue_name.
 void clear_star_catalogue();

@@ -81,14 +81,10 @@ void plot_projected(const PLOT_FRAME &f, int i)
 
 // The stars of one level in one cell, from the level's cell tables, kept
 // within the stars loaded whatever the tables say.
-void plot_cell_level(const PLOT_FRAME &f, const int *counts, const int *starts, int cell)
+void plot_cell_level(const PLOT_FRAME &f, int level, int cell)
 {
-    long first = starts[cell];
-    long end = first + counts[cell];
-    if (first < 0)
-        first = 0;
-    if (end > star_count)
-        end = star_count;
+    long first, end;
+    star_cell_range(level, cell, &first, &end);
     for (long i = first; i < end; ++i)
         plot_projected(f, (int)i);
 }
@@ -128,12 +124,12 @@ int draw_chart_stars()
     for (int cell = 0; cell < SKY_CELLS; ++cell) {
         if (visible_chart_cells[cell] <= 0)
             continue;
-        plot_cell_level(f, level1_cell_counts, level1_cell_starts, cell);
-        plot_cell_level(f, level2_cell_counts, level2_cell_starts, cell);
+        plot_cell_level(f, 0, cell);
+        plot_cell_level(f, 1, cell);
         if (deep && star_level_counts[2] > 0)
-            plot_cell_level(f, level3_cell_counts, level3_cell_starts, cell);
+            plot_cell_level(f, 2, cell);
         if (deep && star_level_counts[3] > 0)
-            plot_cell_level(f, level4_cell_counts, level4_cell_starts, cell);
+            plot_cell_level(f, 3, cell);
     }
     return 0;
 }

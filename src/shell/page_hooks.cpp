@@ -2,32 +2,32 @@
 #include "shell/page_hooks.h"
 
 #include "astro/sidereal.h"
+#include "screen/help.h"
 #include "shell/active_place.h"
 #include "shell/list_pages.h"
+#include "shell/places.h"
+#include "shell/project.h"
 #include "shell/text_exports.h"
 #include "state/settings.h"
 
 PAGE_HOOK_CALLS page_hook_calls;
 
-namespace {
-int stub_last_place = 0;
-}  // namespace
-
 void reset_page_hook_calls()
 {
     page_hook_calls = PAGE_HOOK_CALLS();
-    stub_last_place = 0;
 }
 
 int page_load_project()
 {
     ++page_hook_calls.load_project;
+    load_project(1);
     return 0;
 }
 
 int page_save_project()
 {
     ++page_hook_calls.save_project;
+    save_project();
     return 0;
 }
 
@@ -35,21 +35,28 @@ int page_save_place(int place)
 {
     ++page_hook_calls.save_place;
     page_hook_calls.last_save_place = place;
+    store_place_fields(place);
+    save_place_dat();
+    // Saving packs the table; the field follows the place to its new index.
+    activate_place(set_ints[SI_PLACE_NUMBER]);
     return 0;
 }
 
-int page_last_place() { return stub_last_place; }
+int page_last_place() { return last_place; }
 
 int page_add_place()
 {
     ++page_hook_calls.add_place;
-    return ++stub_last_place;
+    if (last_place < MAX_PLACES - 1)
+        ++last_place;
+    return last_place;
 }
 
 int page_select_place(int place)
 {
     ++page_hook_calls.select_place;
     page_hook_calls.last_select_place = place;
+    select_place(place);
     return 0;
 }
 
@@ -98,5 +105,6 @@ int page_load_new_skin()
 int page_show_help()
 {
     ++page_hook_calls.show_help;
+    show_help();
     return 0;
 }

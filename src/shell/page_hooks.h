@@ -23,15 +23,15 @@ int page_save_project();
 // --- Observatory places (shell/places) ---------------------------------------
 
 // F2 on LOCATION: store_place_fields(place), save_place_dat() (which also
-// rewrites place.txt), activate_place(place).  Returns 0.
+// rewrites place.txt and packs the table), activate_place of the place's
+// index in the packed table (set_ints[6]).  Returns 0.
 int page_save_place(int place);
 
-// last_place: the index of the last place in use (-1 for none).  Until
-// the place table exists, the one built-in place 0.
+// last_place: the index of the last place in use (-1 for none).
 int page_last_place();
 
 // last_place := last_place + 1 (a new, cleared place at the end of the
-// table).  Returns the new last_place.
+// table; never past the table's last slot).  Returns the new last_place.
 int page_add_place();
 
 // select_place(place): the place's record into the LOCATION fields.
@@ -76,7 +76,8 @@ int page_load_new_skin();
 
 // --- Help (screen/help) ------------------------------------------------------
 
-// show_help(): the help topic of current_page and settings_row.  Returns 0.
+// show_help() (screen/help): the help window on the topic of current_page
+// and settings_row.  Returns 0.
 int page_show_help();
 
 // How often each hook ran, with its last argument (tests).

@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "planets/user_file.h"
 #include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
-#include "screen/dialog.h"
+#include "shell/file_dialogs.h"
 #include "shell/active_place.h"
 #include "state/settings.h"
 #include "state/status.h"
@@ -167,7 +168,7 @@ int read_place_txt()
         clear_place(&p);
     int count = 0;
     if (!f) {
-        show_error("Unable to find place.txt");
+        show_file_error("Unable to find place.txt");
     } else {
         while (count < MAX_PLACES) {
             int r = read_text_line(f);
@@ -250,7 +251,7 @@ int write_place_txt()
     if ((out.file && finish_replacement(&out, ok) != 0) || !ok) {
         char text[DATA_PATH_SIZE + 32];
         std::snprintf(text, sizeof text, "Unable to write %s file.", path);
-        show_error(text);
+        show_file_error(text);
         return 1;
     }
     return 0;
@@ -272,7 +273,7 @@ int save_place_dat()
     char path[DATA_PATH_SIZE];
     make_data_path(path, place_dat_name);
     if (replace_file(path, bytes, size) != 0) {
-        show_error("Unable to write place.dat file");
+        show_file_error("Unable to write place.dat file");
         return 1;
     }
     return write_place_txt();
@@ -287,6 +288,62 @@ void encode_place_record(const PLACE *p, unsigned char out[PLACE_RECORD_SIZE])
     put_le_f64(out + 68, p->west_longitude);
     put_le_f64(out + 76, p->latitude);
     put_le_f64(out + 84, p->time_zone);
+}
+
+void decode_place_record(const unsigned char in[PLACE_RECORD_SIZE], PLACE *p)
+{
+    std::memcpy(p->name, in + 0, PLACE_NAME_SIZE);
+    std::memcpy(p->locality, in + 24, PLACE_LOCALITY_SIZE);
+    std::memcpy(p->country, in + 48, PLACE_COUNTRY_SIZE);
+    p->name[PLACE_NAME_SIZE - 1] = '\0';
+    p->locality[PLACE_LOCALITY_SIZE - 1] = '\0';
+    p->country[PLACE_COUNTRY_SIZE - 1] = '\0';
+    p->code = get_le_i32(in + 64);
+    p->west_longitude = get_le_f64(in + 68);
+    p->latitude = get_le_f64(in + 76);
+    p->time_zone = get_le_f64(in + 84);
+    // A number that is not finite (a damaged file) is no position.
+    for (double *v : {&p->west_longitude, &p->latitude, &p->time_zone})
+        if (!std::isfinite(*v))
+            *v = 0.0;
+}
+
+int load_place_dat()
+{
+    char path[DATA_PATH_SIZE];
+    make_data_path(path, place_dat_name);
+    FILE *f = open_regular_file(path, "rb");
+    if (!f) {
+        show_file_error("Unable to find PLACE.DAT");
+        current_place = last_place = 0;
+        return 1;
+    }
+    unsigned char header[PLACE_DAT_HEADER_SIZE] = {0};
+    size_t got = std::fread(header, 1, sizeof header, f);
+    place_table_last = get_le_i16(header + 0);
+    last_place = get_le_i16(header + 2);
+    current_place = get_le_i16(header + 4);
+    place_dat_spare = get_le_i16(header + 6);
+    // The records the header announces, as far as the file and the table go.
+    int count = 0;
+    const int announced = got == sizeof header ? last_place + 1 : 0;
+    for (int i = 0; i < announced && count < MAX_PLACES; ++i) {
+        unsigned char record[PLACE_RECORD_SIZE];
+        if (std::fread(record, 1, sizeof record, f) != sizeof record)
+            break;
+        decode_place_record(record, &places[count]);
+        if (places[count].name[0] != '\0')
+            ++count;
+    }
+    std::fclose(f);
+    for (int i = count; i < MAX_PLACES; ++i)
+        clear_place(&places[i]);
+    places_read = true;
+    last_place = count - 1;
+    current_place = clamp_place_index(current_place);
+    activate_place(current_place);
+    set_int_max[SI_PLACE_NUMBER] = last_place + 1;
+    return 0;
 }
 
 int select_place(int i)

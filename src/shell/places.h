@@ -86,6 +86,21 @@ int write_place_txt();
 // place.dat file"; place.txt is then not written; the old files stay).
 int save_place_dat();
 
+// Reads place.dat beside the program: the header words into
+// place_table_last, last_place, current_place and place_dat_spare, then
+// up to last_place + 1 records (as many as the file holds, at most
+// MAX_PLACES), the named ones packed from slot 0; last_place := named
+// records - 1, the current place brought into the table and activated,
+// set_int_max[6] := last_place + 1.  A missing file shows "Unable to find
+// PLACE.DAT" and leaves current_place = last_place = 0.  Returns 0, or 1
+// when the file is missing.  Nothing in the program calls it: place.txt
+// is the list read at start-up.
+int load_place_dat();
+
+// The 92 bytes of a place.dat record into *p; the texts end in a NUL
+// within their fields, and numbers that are not finite become 0.
+void decode_place_record(const unsigned char in[PLACE_RECORD_SIZE], PLACE *p);
+
 // The place -> the LOCATION fields (set_strings[5..7], set_doubles[12..14],
 // set_ints[7], set_ints[6] := i), current_place := i.  An index outside
 // 0..999 is ignored.  Returns 0.

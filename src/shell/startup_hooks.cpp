@@ -6,41 +6,39 @@
 #include "astro/sidereal.h"
 #include "chart/ccd_table.h"
 #include "chart/projection.h"
+#include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
 #include "planets/current_planet.h"
 #include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
+#include "screen/help.h"
 #include "screen/text_screen.h"
+#include "shell/places.h"
+#include "shell/project.h"
 #include "shell/settings_pages.h"
+#include "shell/time_setting.h"
 #include "state/settings.h"
 
 HOOK_CALLS hook_calls;
 
-namespace {
-double start_time_jd = 0.0;
-int chart_area_cleared = 0;
-
-// The chart's area: below the menu bar (row 3) to above the bottom
-// buttons (row 28).
-enum { CHART_FIRST_ROW = 3, CHART_END_ROW = 28 };
-}  // namespace
-
 void reset_hook_calls()
 {
     hook_calls = HOOK_CALLS();
-    chart_area_cleared = 0;
 }
 
 int start_up_set_time_jd(double start_jd)
 {
-    start_time_jd = start_jd;
     time_jd = start_jd;
     return 0;
 }
 
-int start_up_load_project() { return 0; }
+int start_up_load_project()
+{
+    load_project(0);
+    return 0;
+}
 
 int start_up_star_graphics()
 {
@@ -59,9 +57,25 @@ int start_up_ccd_camera()
     return 0;
 }
 
-int start_up_places() { return 0; }
-double start_up_clock_time() { return start_time_jd; }
-int start_up_help_file() { return 0; }
+int start_up_places()
+{
+    init_places();
+    select_place(current_place);
+    activate_place(current_place);
+    return 0;
+}
+
+double start_up_clock_time()
+{
+    set_time_now();
+    return time_jd;
+}
+
+int start_up_help_file()
+{
+    load_help_file();
+    return 0;
+}
 
 int start_up_planet_database()
 {
@@ -86,18 +100,14 @@ int chart_pass(int key)
 {
     ++hook_calls.chart_passes;
     hook_calls.last_chart_key = key;
-    if (!chart_area_cleared && draw_target) {
-        // An empty chart: the area the chart will draw in, in black.
-        fill_box(0, CHART_FIRST_ROW * cell_h, 76 * cell_w - 1, CHART_END_ROW * cell_h - 1,
-                 colour_table[SLOT_BLACK]);
-        chart_area_cleared = 1;
-    }
+    run_sky_chart(key);
     return 0;
 }
 
 int open_help()
 {
     ++hook_calls.help_opened;
+    show_help();
     return 0;
 }
 
@@ -111,5 +121,6 @@ int open_settings_pages(int page)
 int save_project_file()
 {
     ++hook_calls.project_saved;
+    save_project();
     return 0;
 }

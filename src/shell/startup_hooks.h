@@ -28,8 +28,7 @@ int start_up_places();
 
 // set_time_now() (shell/time_setting): time_jd and the date fields from the
 // clock and the active place.  Returns the Julian Day set, which the
-// chart takes; until then the start Julian Day given to
-// start_up_set_time_jd.
+// chart takes.
 double start_up_clock_time();
 
 // load_help_file() (screen/help).  Returns 0.
@@ -49,8 +48,7 @@ int start_up_planet_positions(double jd);
 // --- Main loop --------------------------------------------------------------
 
 // run_sky_chart(key) (chart/sky_view): applies the key code of the last
-// input and redraws what changed.  Until the chart exists it clears the
-// chart area once.  Returns 0.
+// input and redraws what changed.  Returns 0.
 int chart_pass(int key);
 
 // show_help() (screen/help).  Returns 0.

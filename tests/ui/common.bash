@@ -111,3 +111,20 @@ wait_program() {
     done
     fail "program still running after $1 s"
 }
+
+# A test whose device script marks NAME.ready and then waits for NAME.go:
+# ready_shot NAME waits for the mark, lets the screen settle and takes the
+# screenshot NAME; go_on NAME lets the script go on.
+ready_shot() {
+    wait_for_file "$SCRATCH/$1.ready"
+    sleep 0.4
+    shot "$1"
+}
+go_on() {
+    touch "$SCRATCH/$1.go"
+}
+
+# shots_differ A B: the number of pixels in which two screenshots differ.
+shots_differ() {
+    compare -metric AE "$SCRATCH/$1.png" "$SCRATCH/$2.png" null: 2>&1 | cut -d' ' -f1
+}

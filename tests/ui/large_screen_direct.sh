@@ -16,7 +16,7 @@ wait-file $S/splash.go
 key Enter
 key Enter
 key Enter
-move 640 700
+move 640 940
 idle 20
 mark $S/pointer.ready
 wait-file $S/pointer.go
@@ -65,14 +65,15 @@ step pointer
 [ "$(pixel pointer 20 64)" = "252 252 252" ] || fail "FILE tab edge: $(pixel pointer 20 64)"
 [ "$(pixel pointer 15 64)" = "0 0 0" ] || fail "left of the FILE tab: $(pixel pointer 15 64)"
 [ "$(pixel pointer 1240 192)" = "252 252 252" ] || fail "Cat button edge: $(pixel pointer 1240 192)"
-# The pointer at (640, 700): outline in slot 20 (76, 76, 76) down its left
-# column, fill in slot 15 (252, 252, 252).
-[ "$(pixel pointer 640 703)" = "76 76 76" ] || fail "pointer outline: $(pixel pointer 640 703)"
-[ "$(pixel pointer 642 705)" = "252 252 252" ] || fail "pointer fill: $(pixel pointer 642 705)"
+# The pointer at (640, 940), below the chart (whose stars would stand
+# behind it): outline in slot 20 (76, 76, 76) down its left column, fill
+# in slot 15 (252, 252, 252).
+[ "$(pixel pointer 640 943)" = "76 76 76" ] || fail "pointer outline: $(pixel pointer 640 943)"
+[ "$(pixel pointer 642 945)" = "252 252 252" ] || fail "pointer fill: $(pixel pointer 642 945)"
 go pointer
 
 step moved
-n=$(count_pixels moved 630 690 30 30 1 255 0 255 0 255)
+n=$(count_pixels moved 630 930 30 30 1 255 0 255 0 255)
 [ "$n" -eq 0 ] || fail "the pointer left $n pixels behind"
 [ "$(pixel moved 7 903)" = "252 252 252" ] || fail "pointer not drawn at (5, 900)"
 go moved

@@ -7,7 +7,9 @@ source "$(dirname "$0")/common.bash"
 
 start_xvfb 640 480
 unset KORVELIN_SCRIPT
-"$KORVELIN" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt" &
+# In a directory of its own: the program writes the built-in skin's
+# image there.
+(cd "$SCRATCH" && exec "$KORVELIN" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
 PROGRAM_PID=$!
 
 # Cells are 8 x 16; panel 3 covers x 160..479, y 80..335.

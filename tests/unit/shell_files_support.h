@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "input_test_setup.h"
+#include "shell/file_dialogs.h"
 #include "platform/paths.h"
+#include "robustness_support.h"
 #include "state/settings.h"
 
 inline void write_test_file(const std::string &path, const std::string &bytes)
@@ -40,27 +43,56 @@ inline std::string read_test_file(const std::string &path)
     return out;
 }
 
-// Dialog-answering fixture with the data paths in a fresh directory.
+// What the boxes of the place and project code were asked to show, and
+// the answers they give: each question takes the next of answers ('N'
+// once they run out), each error box gives 13 (Enter).
+struct DIALOG_LOG {
+    std::vector<std::string> texts;
+    std::string answers;
+    size_t next = 0;
+};
+inline DIALOG_LOG dialog_log;
+inline int record_question(const char *text)
+{
+    dialog_log.texts.push_back(std::string("? ") + text);
+    return dialog_log.next < dialog_log.answers.size() ? dialog_log.answers[dialog_log.next++] : 'N';
+}
+inline int record_error(const char *text)
+{
+    dialog_log.texts.push_back(std::string("! ") + text);
+    return 13;
+}
+
+// Fixture: the data paths in a fresh directory, the boxes recorded.
 struct ShellFilesTest : InputTest {
-    std::string dir;
+    ROBUSTNESS_DATA_DIR data;
+    const std::string &dir = data.dir;
+    // The boxes shown since the last call, and the answers for the next.
+    std::vector<std::string> boxes(const std::string &answers = "")
+    {
+        std::vector<std::string> shown = dialog_log.texts;
+        dialog_log = DIALOG_LOG();
+        dialog_log.answers = answers;
+        return shown;
+    }
     void SetUp() override
     {
         InputTest::SetUp();
+        dialog_log = DIALOG_LOG();
+        ask_file_question = record_question;
+        show_file_error = record_error;
         reset_settings();
         init_setting_limits();
-        char tmpl[] = "/tmp/korvelin_shell_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        set_data_directory(dir.c_str());
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override
     {
-        set_data_directory(nullptr);
-        std::string command = "umount -q '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'";
-        if (std::system(command.c_str()) != 0) {}
+        // A small file system a test left mounted goes before the directory.
+        umount(dir.c_str());
+        reset_file_dialogs();
         InputTest::TearDown();
     }
-    std::string path(const char *name) const { return dir + "/" + name; }
+    std::string path(const char *name) const { return data.path(name); }
 };
 
 // The ways a write into the data directory can fail.

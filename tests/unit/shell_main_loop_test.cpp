@@ -1,18 +1,27 @@
 // The main loop and its exit questions, driven by scripted keys.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "input_test_setup.h"
+#include "robustness_support.h"
 #include "shell/program.h"
 #include "shell/startup_hooks.h"
+#include "shell_files_support.h"
+#include "state/settings.h"
 
 namespace {
 
+// The project the exit question saves goes to a directory of its own.
 struct ShellMainLoop : InputTest {
+    ROBUSTNESS_DATA_DIR data;
     void SetUp() override
     {
         InputTest::SetUp();
         reset_hook_calls();
+        reset_settings();
     }
+    std::string project() const { return read_test_file(data.path("kvl001.CFG")); }
 };
 
 TEST_F(ShellMainLoop, EscThenNoNoStaysThenYesEnds)
@@ -28,26 +37,31 @@ TEST_F(ShellMainLoop, EscThenNoNoStaysThenYesEnds)
 
 TEST_F(ShellMainLoop, EnterEnterSavesAndEnds)
 {
-    script("key Enter\nkey Esc Enter Enter");
+    // Esc, Enter (save), Enter (create the project), Enter (exit).
+    script("key Enter\nkey Esc Enter Enter Enter");
     run_main_loop();
     EXPECT_EQ(hook_calls.project_saved, 1);
     EXPECT_EQ(hook_calls.last_chart_key, 13);
+    EXPECT_EQ(project().size(), 1172u);
 }
 
 TEST_F(ShellMainLoop, AltQRightClickAndQuitTabAskToExit)
 {
     mark_zone_cells(ZONE_QUIT_TAB, ZONE_QUIT_TAB);
-    script("key alt+q n n\nrclick 100 100\nkey n n\nclick-cell 75 2\nkey y y");
+    // The last exit saves, but the project's own question is answered N.
+    script("key alt+q n n\nrclick 100 100\nkey n n\nclick-cell 75 2\nkey y n y");
     run_main_loop();
     EXPECT_EQ(hook_calls.chart_passes, 3);
     EXPECT_EQ(hook_calls.last_chart_key, 1);
     EXPECT_EQ(hook_calls.project_saved, 1);
+    EXPECT_EQ(project(), "<missing>");
 }
 
 TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
 {
-    // Each page visit ends with its own Esc; F1 in the chart is the chart's.
-    script("key alt+p\nkey Esc\nkey F1\nkey alt+x\nkey Esc\nkey Esc n y");
+    // Each page visit ends with its own Esc; F1 in the chart opens the
+    // help, which the next Esc closes.
+    script("key alt+p\nkey Esc\nkey F1\nkey Esc\nkey alt+x\nkey Esc\nkey Esc n y");
     run_main_loop();
     EXPECT_EQ(hook_calls.settings_opened, 2);
     EXPECT_EQ(hook_calls.last_settings_page, 8);  // Alt+X is Alt+O: OPTIONS

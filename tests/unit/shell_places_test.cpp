@@ -2,11 +2,14 @@
 // selection, activation and the status line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/byte_order.h"
 #include "shell/active_place.h"
+#include "shell/page_hooks.h"
 #include "shell/places.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
@@ -153,8 +156,9 @@ TEST_F(PlacesTest, MissingFileShowsItsErrorAndLeavesNoPlaces)
     read_three();  // an active place from before stays active
     ASSERT_EQ(std::remove(path("place.txt").c_str()), 0);
     current_place = 2;
-    script("key Enter");
+    boxes();
     EXPECT_EQ(init_places(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find place.txt"});
     EXPECT_EQ(last_place, -1);
     EXPECT_EQ(current_place, 0);
     EXPECT_EQ(set_int_max[SI_PLACE_NUMBER], 0);
@@ -162,8 +166,8 @@ TEST_F(PlacesTest, MissingFileShowsItsErrorAndLeavesNoPlaces)
     EXPECT_STREQ(active_place_name, "Alpha");
     // A directory in place of the file is refused as a missing file is.
     ASSERT_EQ(mkdir(path("place.txt").c_str(), 0755), 0);
-    script("key Enter");
     EXPECT_EQ(read_place_txt(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find place.txt"});
 }
 
 TEST_F(PlacesTest, WrittenFileIsByteForByteAndReadsBack)
@@ -358,4 +362,152 @@ TEST_F(PlacesTest, StatusLineDrawnInItsColourBeforeColumn56)
     EXPECT_GT(status_pixels, 100);
     EXPECT_EQ(std::strncmp(place_status_text, "(0) 1234 A Very Long Observatory, Longest Country:", 50), 0)
         << place_status_text;
+}
+
+TEST_F(PlacesTest, FailedWritesShowTheirTextsAndKeepTheOldFiles)
+{
+    read_three();
+    ASSERT_EQ(save_place_dat(), 0);
+    const std::string old_txt = read_test_file(path("place.txt"));
+    const std::string old_dat = read_test_file(path("place.dat"));
+    std::strcpy(places[0].name, "Changed");
+    for (FAILING_FS kind : {FS_FULL, FS_READ_ONLY}) {
+        SCOPED_TRACE(kind == FS_FULL ? "full" : "read-only");
+        std::string why = make_failing_fs(dir, kind);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        boxes();
+        EXPECT_EQ(save_place_dat(), 1);
+        // place.dat failed first: place.txt was not tried.
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to write place.dat file"});
+        EXPECT_EQ(write_place_txt(), 1);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to write " + path("place.txt") + " file."});
+        EXPECT_EQ(read_test_file(path("place.txt")), old_txt);
+        EXPECT_EQ(read_test_file(path("place.dat")), old_dat);
+        EXPECT_STREQ(places[0].name, "Changed");  // the table is as it was
+        ASSERT_EQ(umount(dir.c_str()), 0);
+    }
+}
+
+// The shipped list against latitudes that ERFA computed from the Minor
+// Planet Center's parallax constants (tests/reference/places_reference.py).
+TEST_F(PlacesTest, ShippedPlacesMatchTheReference)
+{
+    set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+    const int count = read_place_txt();
+    ASSERT_GT(count, 10);
+    FILE *f = std::fopen(KORVELIN_FIXTURE_DIR "/places_reference.txt", "r");
+    ASSERT_NE(f, nullptr);
+    char line[256];
+    int compared = 0;
+    double worst = 0.0;
+    while (std::fgets(line, sizeof line, f)) {
+        int code;
+        double west, latitude;
+        if (line[0] == '#' || std::sscanf(line, "%d %lf %lf", &code, &west, &latitude) != 3)
+            continue;
+        const PLACE *p = nullptr;
+        for (int i = 0; i < count; ++i)
+            if (places[i].code == code)
+                p = &places[i];
+        ASSERT_NE(p, nullptr) << "code " << code;
+        worst = std::max({worst, std::fabs(p->west_longitude - west), std::fabs(p->latitude - latitude)});
+        EXPECT_NEAR(p->west_longitude, west, 6e-6) << p->name;
+        EXPECT_NEAR(p->latitude, latitude, 6e-6) << p->name;
+        EXPECT_GE(p->time_zone, -12.0);
+        EXPECT_LE(p->time_zone, 12.0);
+        ++compared;
+    }
+    std::fclose(f);
+    EXPECT_EQ(compared, count);
+    std::printf("shipped places: %d compared, largest difference %.2e degrees\n", compared, worst);
+}
+
+TEST_F(PlacesTest, PlaceDatReadBackPackedAndBounded)
+{
+    read_three();
+    current_place = 2;
+    ASSERT_EQ(save_place_dat(), 0);
+    const std::string dat = read_test_file(path("place.dat"));
+    const std::string records = records_of(places, 3);
+
+    reset_places();
+    ASSERT_EQ(load_place_dat(), 0);
+    EXPECT_EQ(records_of(places, 3), records);
+    EXPECT_EQ(last_place, 2);
+    EXPECT_EQ(current_place, 2);
+    EXPECT_STREQ(active_place_name, "Gamma");
+    EXPECT_EQ(set_int_max[SI_PLACE_NUMBER], 3);
+
+    // Damaged files: every case ends with a table of named places only.
+    std::string unnamed = dat;
+    unnamed[8 + 92] = '\0';                     // Beta has no name
+    std::string hostile = dat;
+    std::memset(&hostile[8], 'x', 92);          // a name without a NUL
+    put_le_f64((unsigned char *)&hostile[8 + 68], std::nan(""));
+    std::string many = dat;
+    put_le_i16((unsigned char *)&many[2], 32000);  // far more than the file holds
+    std::string negative = dat;
+    put_le_i16((unsigned char *)&negative[2], -5);
+    struct { const char *what; std::string bytes; int last; const char *first, *second; } cases[] = {
+        {"unnamed record", unnamed, 1, "Alpha", "Gamma"},
+        {"cut in a record", dat.substr(0, 8 + 92 + 50), 0, "Alpha", ""},
+        {"header only", dat.substr(0, 8), -1, "", ""},
+        {"cut header", dat.substr(0, 5), -1, "", ""},
+        {"count past the file", many, 2, "Alpha", "Beta"},
+        {"negative count", negative, -1, "", ""},
+        {"hostile record", hostile, 2, "xxxxxxxxxxxxxxxxxxxxxxx", "Beta"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        read_three();
+        write_test_file(path("place.dat"), c.bytes);
+        ASSERT_EQ(load_place_dat(), 0);
+        EXPECT_EQ(last_place, c.last);
+        EXPECT_STREQ(places[0].name, c.first);
+        EXPECT_STREQ(places[1].name, c.second);
+        EXPECT_STREQ(places[last_place + 1].name, "");
+        EXPECT_GE(current_place, 0);
+        EXPECT_LE(current_place, last_place < 0 ? 0 : last_place);
+    }
+    EXPECT_EQ(places[0].west_longitude, 0.0);  // the NaN of the hostile record
+    EXPECT_STREQ(places[0].locality, "xxxxxxxxxxxxxxxxxxxxxxx");
+
+    ASSERT_EQ(std::remove(path("place.dat").c_str()), 0);
+    boxes();
+    EXPECT_EQ(load_place_dat(), 1);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find PLACE.DAT"});
+    EXPECT_EQ(current_place, 0);
+    EXPECT_EQ(last_place, 0);
+}
+
+// F2 on LOCATION through the page loop's calls: the fields saved, the
+// table packed, and the saved place active at its new index.
+TEST_F(PlacesTest, LocationF2SavesAndActivatesThePackedPlace)
+{
+    read_three();
+    // Alpha loses its name; Gamma gets a new zone and is saved.
+    select_place(0);
+    set_strings[SS_PLACE_NAME][0] = '\0';
+    store_place_fields(0);
+    page_select_place(2);
+    set_doubles[SD_PLACE_TIME_ZONE] = 5.5;
+    page_save_place(set_ints[SI_PLACE_NUMBER]);
+    EXPECT_EQ(page_last_place(), 1);
+    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], 1);
+    EXPECT_STREQ(active_place_name, "Gamma");
+    EXPECT_EQ(active_place_time_zone, 5.5);
+    EXPECT_EQ(read_test_file(path("place.dat")).size(), 8u + 2u * 92u);
+
+    // A new place after the last: a cleared slot until F2 names it.
+    EXPECT_EQ(page_add_place(), 2);
+    page_select_place(2);
+    EXPECT_STREQ(set_strings[SS_PLACE_LOCALITY], "C");
+    std::strcpy(set_strings[SS_PLACE_NAME], "Delta");
+    page_save_place(2);
+    EXPECT_EQ(last_place, 2);
+    EXPECT_STREQ(active_place_name, "Delta");
+    reset_places();
+    ASSERT_EQ(read_place_txt(), 3);
+    EXPECT_STREQ(places[2].name, "Delta");
 }

@@ -59,7 +59,10 @@ TEST_F(ShellStartup, MissingFontsStopBeforeAnythingElse)
 TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
 {
     set_data_directory(KORVELIN_SOURCE_DIR "/data");
-    script("key a\nkey b\nkey c");  // splash, error box, message box
+    setenv("TZ", "UTC", 1);
+    tzset();
+    // The clock, then the splash, the error box and the message box.
+    script("clock 2026-03-01 21:30:45\nkey a\nkey b\nkey c");
     ASSERT_EQ(init_program(16), 0);
     EXPECT_EQ(draw_target, back_buffer);
     // The mode line for the splash: SCREEN_W and SCREEN_H are 0 without a
@@ -72,7 +75,11 @@ TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
     EXPECT_EQ(set_ints[21], 1);
     EXPECT_EQ(set_ints[23], 1);
     EXPECT_EQ(set_ints[5], 0);
-    EXPECT_DOUBLE_EQ(chart_jd, 2451290.5);  // until the clock step exists
+    // The chart shows the clock's instant at the default place (zone 0),
+    // seconds included; the date fields keep the minute.
+    EXPECT_NEAR(chart_jd, 2461101.5 - 2.5 / 24.0 + 45.0 / 86400.0, 1e-8);
+    EXPECT_EQ(set_ints[14], 2026);
+    EXPECT_EQ(set_ints[18], 30);
     // The Tycho catalogue and the database were loaded, the limits filled
     // from the database, and the first positions computed.
     EXPECT_EQ(star_count, MAX_STARS);

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "screen/colours.h"
+#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
 
-// Installs Allegro once per process (later calls only reset the depth).
+// Installs Allegro once per process (later calls only reset the depth)
+// and drops any skin an earlier test loaded.
 // Returns 0, or -1 when Allegro cannot be installed.
 inline int install_test_allegro(int depth)
 {
@@ -34,6 +36,9 @@ inline int install_test_allegro(int depth)
         installed = true;
     }
     set_color_depth(depth);
+    // Every drawing test starts as the program does before its first
+    // skin load: no skin, every element zero.
+    free_skin();
     return 0;
 }
 

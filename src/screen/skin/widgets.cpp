@@ -2,8 +2,11 @@
 #include "screen/skin/widgets.h"
 
 #include "screen/colours.h"
+#include "screen/skin/skin_draw.h"
+#include "screen/skin/stretcher.h"
+#include "screen/text_screen.h"
 
-int skin_from_file = 0;
+WIDGET_BITMAP_PAIR widget_bitmaps[WIDGET_BITMAP_COUNT];
 
 namespace {
 
@@ -74,38 +77,122 @@ int draw_pressed_button(BITMAP *bmp, int x, int y, int w, int h)
     return 0;
 }
 
-// Skin hook: the skin module draws panel borders, titles, tabs and flags
-// from its bitmap here once it exists.  Nothing is drawn yet.
-int draw_widget_from_skin(int, BITMAP *, int, int, int, int, int)
+void free_widget_bitmaps()
 {
+    for (int k = 0; k < WIDGET_BITMAP_COUNT; ++k) {
+        WIDGET_BITMAP_PAIR &p = widget_bitmaps[k];
+        if (p.pressed && p.pressed != p.normal)
+            destroy_bitmap(p.pressed);
+        if (p.normal)
+            destroy_bitmap(p.normal);
+        p.normal = p.pressed = nullptr;
+    }
+}
+
+namespace {
+
+// A new widget bitmap of w x h painted with a bevel (what the stretch
+// leaves unwritten keeps it), then frame `frame` of element e stretched
+// over it when the skin came from files.
+BITMAP *make_widget(int w, int h, int e, int frame, bool pressed)
+{
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    BITMAP *b = create_bitmap(w, h);
+    if (!b)
+        return nullptr;
+    if (pressed)
+        draw_pressed_button(b, 0, 0, w, h);
+    else
+        draw_raised_button(b, 0, 0, w, h);
+    if (skin_from_file && skin_bitmap) {
+        const SKIN_ELEMENT &s = skin_elements[e];
+        stretch_blit_smooth(skin_bitmap, b, s.x, s.y + frame * s.h, s.w, s.h, 0, 0, w, h);
+    }
+    return b;
+}
+
+// frame lowered to the element's last one; never below 0.
+int frame_within(int frame, int e)
+{
+    const int n = skin_elements[e].nstates;
+    if (frame >= n)
+        frame = n - 1;
+    return frame < 0 ? 0 : frame;
+}
+
+}  // namespace
+
+int build_widget_bitmaps()
+{
+    free_widget_bitmaps();
+    BITMAP *title = make_widget(80 * cell_w, cell_h, SKIN_GUI_TITLE, 0, false);
+    widget_bitmaps[0].normal = widget_bitmaps[0].pressed = title;
+    for (int k = 1; k <= WIDGET_MAX_CELLS; ++k) {
+        widget_bitmaps[k].normal = make_widget(k * cell_w, cell_h, SKIN_HEADING, 0, false);
+        widget_bitmaps[k].pressed = make_widget(k * cell_w, cell_h, SKIN_HEADING, 1, true);
+    }
     return 0;
 }
 
 int draw_skinned_box(BITMAP *bmp, int x, int y, int w, int h, int masked, int state)
 {
-    const int drawn = draw_widget_from_skin(SKIN_WIDGET_BOX, bmp, x, y, w, h,
-                                            (masked ? 0x100 : 0) | (state & 0xFF));
-    if (drawn)
-        return drawn;
-    if (masked)
-        draw_raised_face(bmp, x, y, w, h);
-    else
-        draw_raised_button(bmp, x, y, w, h);
-    return 0;
+    const SKIN_ELEMENT &e = skin_elements[masked ? SKIN_WINDOW_BORDER : SKIN_LARGE_BUTTON];
+    const int tw = e.w / 3, th = e.h / 3;
+    if (tw <= 1 || th <= 1 || e.nstates <= 0 || !skin_bitmap || !bmp) {
+        if (masked)
+            draw_raised_face(bmp, x, y, w, h);
+        else
+            draw_raised_button(bmp, x, y, w, h);
+        return 0;
+    }
+    const int cols = (w - 1) / tw, rows = (h - 1) / th;
+    int s = state;
+    if (s >= e.nstates)
+        s = e.nstates - 1;
+    const int sx = e.src_x, sy = s <= 0 ? e.src_y : e.src_y + s * e.h;
+    const int c0 = sx, c1 = sx + tw, c2 = sx + 2 * tw;
+    const int r0 = sy, r1 = sy + th, r2 = sy + 2 * th;
+    const bool m = masked != 0;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            copy_from_skin(bmp, j == 0 ? c0 : c1, i == 0 ? r0 : r1, x + j * tw, y + i * th, tw,
+                           th, m);
+    for (int i = 0; i < rows; ++i)
+        copy_from_skin(bmp, c2, i == 0 ? r0 : r1, x + w - tw - 1, y + i * th, tw, th, m);
+    for (int j = 0; j < cols; ++j)
+        copy_from_skin(bmp, j == 0 ? c0 : c1, r2, x + j * tw, y + h - th - 1, tw, th, m);
+    copy_from_skin(bmp, c2, r2, x + w - tw - 1, y + h - th - 1, tw, th, m);
+    return skin_from_file;
 }
 
 int draw_title_background(BITMAP *bmp, int x, int y, int w, int h)
 {
-    if (draw_widget_from_skin(SKIN_WIDGET_TITLE, bmp, x, y, w, h, 0))
+    BITMAP *title = widget_bitmaps[0].normal;
+    if (skin_from_file > 0 && skin_elements[SKIN_GUI_TITLE].nstates > 0 && title && bmp) {
+        blit(title, bmp, 0, 0, x, y, w, h);
         return 1;
+    }
     draw_raised_button(bmp, x, y, w, h);
     return 0;
 }
 
 int draw_skinned_button(BITMAP *bmp, int x, int y, int w, int h, int pressed)
 {
-    if (draw_widget_from_skin(SKIN_WIDGET_BUTTON, bmp, x, y, w, h, pressed))
-        return 1;
+    int k = cell_w > 0 ? (w + 4) / cell_w + 1 : 1;
+    if (k > WIDGET_MAX_CELLS)
+        k = WIDGET_MAX_CELLS;
+    if (k < 1)
+        k = 1;
+    const SKIN_ELEMENT &e = skin_elements[SKIN_HEADING];
+    if (skin_from_file > 0 && e.nstates != 0 && bmp) {
+        const int frame = frame_within(pressed, SKIN_HEADING);
+        BITMAP *b = frame ? widget_bitmaps[k].pressed : widget_bitmaps[k].normal;
+        if (b) {
+            blit(b, bmp, 0, 0, x, y, w, h);
+            return 1;
+        }
+    }
     if (pressed)
         draw_pressed_button(bmp, x, y, w, h);
     else
@@ -115,16 +202,15 @@ int draw_skinned_button(BITMAP *bmp, int x, int y, int w, int h, int pressed)
 
 int draw_skinned_flag(BITMAP *bmp, int x, int y, int w, int h, int state)
 {
-    if (draw_widget_from_skin(SKIN_WIDGET_FLAG, bmp, x, y, w, h, state))
+    const SKIN_ELEMENT &e = skin_elements[SKIN_FLAG_BLANK];
+    if (skin_from_file > 0 && e.nstates != 0 && skin_bitmap && bmp) {
+        const int frame = frame_within(state, SKIN_FLAG_BLANK);
+        stretch_blit_smooth(skin_bitmap, bmp, e.x, e.y + frame * e.h, e.w, e.h, x, y, w, h);
         return 1;
+    }
     if (state != 0)
         draw_pressed_button(bmp, x, y, w, h);
     else
         draw_raised_button(bmp, x, y, w, h);
     return 0;
-}
-
-int hit_test_skin(int, int)
-{
-    return -1;
 }

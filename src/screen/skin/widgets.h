@@ -1,18 +1,30 @@
 // Skinned widgets with their bevel fall-backs.
 //
-// Panel borders, the title background, menu-tab buttons and list flags
-// are drawn from the skin when one is loaded; until the skin module
-// exists (skin_from_file stays 0 and there is no skin bitmap) every
-// widget paints its bevel fall-back.  The four bevel painters are also
-// the brushes the built-in skin will be painted with.
+// Panel borders are nine-slice boxes cut from the skin's WINDOW BORDER
+// (masked) or LARGE BUTTON (unmasked) element; the title background, the
+// menu-tab buttons and the list flags come from the skin's GUI TITLE,
+// Heading and FLAG blank pictures when the skin was read from files.
+// The title and button pictures are scaled once per skin load into
+// widget_bitmaps, so drawing one is a plain copy.  Every widget has a
+// bevel fall-back, painted with colour slots, for a skin that lacks the
+// element (and, for the title, buttons and flags, for the built-in skin).
+// The four bevel painters are also the brushes of the built-in skin.
 #ifndef KORVELIN_SCREEN_SKIN_WIDGETS_H
 #define KORVELIN_SCREEN_SKIN_WIDGETS_H
 
 #include <allegro.h>
 
-// 1 when the skin came from files; 0 for the built-in skin.  Nothing sets
-// it yet.
-extern int skin_from_file;
+#include "screen/skin/skin.h"
+
+enum { WIDGET_MAX_CELLS = 13, WIDGET_BITMAP_COUNT = WIDGET_MAX_CELLS + 1 };
+
+// Entry 0: the title bitmap, 80 cells by one (both members the same);
+// entry k (1..13): the normal and the pressed button of k cells by one.
+struct WIDGET_BITMAP_PAIR {
+    BITMAP *normal;
+    BITMAP *pressed;
+};
+extern WIDGET_BITMAP_PAIR widget_bitmaps[WIDGET_BITMAP_COUNT];
 
 // The library's filled rectangle, corners inclusive.  Returns 0.
 int fill_bitmap_rect(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour);
@@ -26,30 +38,32 @@ int draw_raised_face(BITMAP *bmp, int x, int y, int w, int h);
 int draw_raised_button(BITMAP *bmp, int x, int y, int w, int h);
 int draw_pressed_button(BITMAP *bmp, int x, int y, int w, int h);
 
-// Skin hook: draws a widget from the skin and returns nonzero when it
-// did, 0 when the caller is to paint its bevel fall-back.  Does nothing
-// and returns 0 until skins exist.  state: a panel box's panel number (its
-// masked flag in bit 8), a button's pressed flag, a flag's state.
-enum { SKIN_WIDGET_BOX, SKIN_WIDGET_TITLE, SKIN_WIDGET_BUTTON, SKIN_WIDGET_FLAG };
-int draw_widget_from_skin(int widget, BITMAP *bmp, int x, int y, int w, int h, int state);
-
-// Panel border: from the skin, or the raised face (masked) or the raised
-// button (not masked).  Returns what the skin hook returned, 0 for the
-// fall-back.
+// Panel border (masked: element 47 with the mask colour transparent,
+// frame = state, lowered to the last frame) or unmasked box (element 46):
+// 3 x 3 tiles of a third of the element's size, the right column and the
+// bottom row laid last, so the box covers x .. x + w - 2 and y .. y + h - 2.
+// Returns skin_from_file when drawn from the skin; paints the raised face
+// (masked) or the raised button and returns 0 when the element has no
+// frames or tiles of a pixel or less.
 int draw_skinned_box(BITMAP *bmp, int x, int y, int w, int h, int masked, int state);
 
-// Title background: 1 from the skin, 0 for the raised-button fall-back.
+// Rebuilds widget_bitmaps for the cell size: from the skin's pictures
+// (smoothly stretched) when skin_from_file, else bevel buttons.  Returns 0.
+int build_widget_bitmaps();
+
+// Destroys widget_bitmaps.
+void free_widget_bitmaps();
+
+// Title background: a copy of the title bitmap, 1; 0 for the
+// raised-button fall-back (built-in skin, or no GUI TITLE).
 int draw_title_background(BITMAP *bmp, int x, int y, int w, int h);
 
-// Menu tab: 1 from the skin, 0 for the pressed or raised fall-back.
+// Menu tab: a copy of the button pair of (w + 4) / cell_w + 1 cells (at
+// most 13), 1; 0 for the pressed or raised fall-back.
 int draw_skinned_button(BITMAP *bmp, int x, int y, int w, int h, int pressed);
 
-// List flag: 1 from the skin, 0 for the pressed (state != 0) or raised
-// fall-back.
+// List flag: element 45's frame `state` (lowered to the last) stretched
+// into the box, 1; 0 for the pressed (state != 0) or raised fall-back.
 int draw_skinned_flag(BITMAP *bmp, int x, int y, int w, int h, int state);
-
-// Telescope skin hit test for the input wait: 56..88 a skin button's
-// zone, 90 another point of the skin, -1 outside.  -1 until skins exist.
-int hit_test_skin(int x, int y);
 
 #endif

@@ -1,0 +1,59 @@
+// The sky-chart view: the program's home page.  The main loop hands it
+// every key code; it applies the key, redraws its bitmap when something
+// changed, writes its status line and copies itself to the drawing
+// target.
+//
+// Keys: arrows move the cursor (Down and Right wrap, Up and Left stop at
+// 10 pixels from the edge), + and - double and halve the step (1..64),
+// F10 screen capture, # grid, a minor planets, n north or south up, c
+// constellations, T or t telescope view, * Tycho or Hipparcos, 1 whole
+// sky, F2 centre on the cursor, F3 and F4 zoom out and in (centring on
+// the cursor), L or l cursor lock, F5 star, F6 object, i or I both
+// identified, R redraw.  Without the lock the cursor follows the pointer
+// over the chart on every key.
+#ifndef KORVELIN_CHART_SKY_VIEW_H
+#define KORVELIN_CHART_SKY_VIEW_H
+
+#include "screen/pointer.h"
+
+enum {
+    CURSOR_MARGIN = 10,       // the keys keep the cursor this far inside
+    MIN_CURSOR_STEP = 1,
+    MAX_CURSOR_STEP = 64,
+    CHART_STATUS_TEXT_SIZE = 96
+};
+
+extern int cursor_step;       // pixels per arrow key, 2 at start
+extern int chart_redraw;      // a redraw is pending, 1 at start
+
+// The Sun of the last redraw at chart_jd: of the true equinox of date
+// (for every reader but the chart), and brought to J2000 as the chart,
+// the identification and the telescope view use it.  Likewise the Moon.
+extern double chart_sun_ra, chart_sun_dec;            // hours, degrees, of date
+extern double chart_sun_j2000_ra, chart_sun_j2000_dec;
+extern double chart_moon_j2000_ra, chart_moon_j2000_dec;
+
+// Where the chart reads the pointer (the mouse device; tests replace it).
+extern MOUSE_READER sky_chart_mouse_reader;
+
+// One pass: applies key, redraws when pending, status line, telescope
+// view, copy to the drawing target.  Key 0 skips the key handling and the
+// redraw.  Returns the visible-cell count of this pass's redraw, 0 when
+// it did not redraw.
+int run_sky_chart(int key);
+
+// The status line's text of the last pass (tests).
+extern char chart_status_text[CHART_STATUS_TEXT_SIZE];
+
+// Back to the state at program start: step 2, redraw pending (tests).
+void reset_sky_chart();
+
+// The Sun and the Moon at chart_jd into the chart_sun_* and
+// chart_moon_* values (moon_ephem too).  Returns 0.
+int compute_chart_sun_moon();
+
+// The whole redraw of the chart bitmap, as a pending redraw does it.
+// Returns the visible-cell count.
+int redraw_sky_chart();
+
+#endif

@@ -1,0 +1,121 @@
+// Drawing the telescope panel's pieces from the skin.
+#include "screen/skin/skin_draw.h"
+
+#include <climits>
+
+#include "screen/colours.h"
+#include "screen/skin/skin.h"
+
+namespace {
+
+enum { GLYPHS_PER_ROW = 32, FIRST_GLYPH = 32, LAST_GLYPH = 127, LINE_STEP = 12, GLYPH_GAP = 2 };
+
+bool has_skin_font() { return skin_elements[SKIN_FONT].nstates != 0; }
+
+}  // namespace
+
+void copy_from_skin(BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h, bool masked)
+{
+    if (!bmp || !skin_bitmap || w <= 0 || h <= 0 ||
+        bitmap_color_depth(bmp) != bitmap_color_depth(skin_bitmap))
+        return;
+    if (masked)
+        masked_blit(skin_bitmap, bmp, sx, sy, dx, dy, w, h);
+    else
+        blit(skin_bitmap, bmp, sx, sy, dx, dy, w, h);
+}
+
+int draw_skin_element(BITMAP *bmp, int e, int x, int y)
+{
+    if (e < 0 || e >= SKIN_ELEMENT_COUNT || skin_elements[e].state < 0)
+        return -1;
+    const SKIN_ELEMENT &s = skin_elements[e];
+    const long long sy = (long long)s.src_y + (long long)s.state * s.h;
+    if (sy > INT_MAX)
+        return 0;
+    copy_from_skin(bmp, s.src_x, (int)sy, x + s.x, y + s.y, s.w, s.h, true);
+    return 0;
+}
+
+int draw_telescope_mask(BITMAP *bmp, int x, int y)
+{
+    const SKIN_ELEMENT &m = skin_elements[SKIN_TELESCOPE_MASK];
+    copy_from_skin(bmp, m.src_x, m.src_y, x + m.x, y + m.y, m.w, m.h, true);
+    return 0;
+}
+
+int get_skin_glyph_origin(int c, int *gx, int *gy)
+{
+    if (c < FIRST_GLYPH || c > LAST_GLYPH)
+        return -1;
+    const SKIN_ELEMENT &f = skin_elements[SKIN_FONT];
+    if (gx)
+        *gx = f.src_x + ((c - FIRST_GLYPH) % GLYPHS_PER_ROW) * f.w;
+    if (gy)
+        *gy = f.src_y + ((c - FIRST_GLYPH) / GLYPHS_PER_ROW) * f.h;
+    return 0;
+}
+
+int draw_skin_text(BITMAP *bmp, int e, int x, int y, const char *text, int line)
+{
+    if (!bmp || !text || e < 0 || e >= SKIN_ELEMENT_COUNT)
+        return 0;
+    const SKIN_ELEMENT &d = skin_elements[e];
+    if (!has_skin_font()) {
+        const int tx = x + d.x + (d.w - text_length(font, text)) / 2;
+        const int ty = y + d.y + (d.h - text_height(font)) / 2 + LINE_STEP * line;
+        textout_ex(bmp, font, text, tx, ty, colour_table[SLOT_EDITOR_CURSOR], -1);
+        return 0;
+    }
+    const SKIN_ELEMENT &f = skin_elements[SKIN_FONT];
+    const int ty = y + d.y + line * (f.h + GLYPH_GAP);
+    for (int j = 0; text[j]; ++j) {
+        const long long tx = (long long)x + d.x + (long long)j * f.w;
+        if (tx >= bmp->w)
+            break;
+        int gx, gy;
+        if (get_skin_glyph_origin((unsigned char)text[j], &gx, &gy) == 0)
+            copy_from_skin(bmp, gx, gy, (int)tx, ty, f.w, f.h, false);
+    }
+    return 0;
+}
+
+int draw_telescope_skin(BITMAP *bmp, int x, int y)
+{
+    draw_skin_element(bmp, SKIN_TELESCOPE_SKIN, x, y);
+    return 0;
+}
+
+int draw_skin_buttons(BITMAP *bmp, int x, int y)
+{
+    for (int e = SKIN_FIRST_BUTTON; e <= SKIN_LAST_BUTTON; ++e)
+        draw_skin_element(bmp, e, x, y);
+    return 0;
+}
+
+int draw_coordinate_displays(BITMAP *bmp, int x, int y, const char *ra, const char *dec)
+{
+    draw_skin_element(bmp, SKIN_RA_COORD, x, y);
+    draw_skin_element(bmp, SKIN_DEC_COORD, x, y);
+    draw_skin_text(bmp, SKIN_RA_COORD, x, y, ra, 0);
+    draw_skin_text(bmp, SKIN_DEC_COORD, x, y, dec, 0);
+    return 0;
+}
+
+int draw_eyepiece_displays(BITMAP *bmp, int x, int y, const char *magnification,
+                           const char *field)
+{
+    draw_skin_element(bmp, SKIN_EYEPIECE_MAG, x, y);
+    draw_skin_element(bmp, SKIN_FIELD_OF_VIEW, x, y);
+    draw_skin_text(bmp, SKIN_EYEPIECE_MAG, x, y, magnification, 0);
+    draw_skin_text(bmp, SKIN_FIELD_OF_VIEW, x, y, field, 0);
+    return 0;
+}
+
+int draw_info_display(BITMAP *bmp, int x, int y, const char *const *texts, int n)
+{
+    draw_skin_element(bmp, SKIN_INFO_DISPLAY, x, y);
+    for (int i = 0; texts && i < n; ++i)
+        draw_skin_text(bmp, SKIN_INFO_DISPLAY, x, y, texts[i], i);
+    return 0;
+}

@@ -1,0 +1,37 @@
+// The date and time of the settings, from the clock or from the date and
+// time fields of the LOCATION page, always read as local time at the
+// active observatory place; and the status line of row 1 that shows the
+// local sidereal time and the Julian Day.
+#ifndef KORVELIN_SHELL_TIME_SETTING_H
+#define KORVELIN_SHELL_TIME_SETTING_H
+
+// set_time_from_clock with active_place_time_zone truncated toward zero
+// to whole hours (a zone that is not a number counts as 0) and
+// active_place_west_longitude.  Returns 0.
+int set_time_now();
+
+// The clock (device_time, broken down by localtime; a year below 1950
+// gets 100 added) gives time_jd and lst_hours through
+// compute_sidereal_time with its seconds; the status line is redrawn;
+// set_ints[14..18] get the year, month, day, hour and minute (not the
+// seconds) and set_doubles[15] the Julian Day.  zone: whole hours ahead
+// of Greenwich; west_longitude: degrees, west positive.
+void set_time_from_clock(int zone, double west_longitude);
+
+// time_jd and lst_hours from set_ints[14..18] with second 0 at the active
+// place; the status line is redrawn; set_doubles[15] and *jd_out (when
+// not null) get time_jd.  Returns 0.
+int set_time_from_settings(double *jd_out);
+
+// "SidHr" with lst_hours ("%2d:%02d") from column 58 and "JD %.3f" of
+// time_jd from column 68 of row 1, at y = cell_h + 6 on draw_target, in
+// the colour packed from (240, 85, 85), each on a box of colour slot 0
+// nine pixel rows high.  Nothing without a drawing target.
+void draw_sidereal_time_status();
+
+// The last texts of the status line (tests).
+enum { TIME_STATUS_TEXT_SIZE = 32 };
+extern char sidereal_status_text[TIME_STATUS_TEXT_SIZE];
+extern char julian_day_status_text[TIME_STATUS_TEXT_SIZE];
+
+#endif

@@ -1,0 +1,306 @@
+// Projects: the 1172-byte file saved and loaded, its questions and error
+// texts, files refused whole, and hostile contents made safe.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "chart/star_catalogue.h"
+#include "chart/star_records.h"
+#include "planets/current_planet.h"
+#include "planets/planet_store.h"
+#include "platform/byte_order.h"
+#include "shell/places.h"
+#include "shell/project.h"
+#include "shell_files_support.h"
+#include "state/settings.h"
+
+namespace {
+
+std::string project_bytes()
+{
+    unsigned char b[PROJECT_FILE_SIZE];
+    encode_project(b);
+    return std::string((const char *)b, sizeof b);
+}
+
+struct ProjectTest : ShellFilesTest {
+    void SetUp() override
+    {
+        ShellFilesTest::SetUp();
+        reset_places();
+        clear_planet_store();
+        std::memset(stars, 0, sizeof(STAR) * 10);
+        current_planet = 0;
+        selected_star = 0;
+        // Three places, as place.txt would give them.
+        const char *names[] = {"Alpha", "Beta", "Gamma"};
+        for (int i = 0; i < 3; ++i) {
+            std::strcpy(places[i].name, names[i]);
+            places[i].code = 100 + i;
+            places[i].west_longitude = 10.0 * i;
+        }
+        last_place = 2;
+    }
+    std::string cfg() const { return path("kvl001.CFG"); }
+    // Every bank entry, choice position and index set to a value of its
+    // own; the selected records hold what their fields show.
+    void set_distinct_settings()
+    {
+        for (int i = 0; i < SET_DOUBLE_COUNT; ++i)
+            set_doubles[i] = 1.25 * i - 7.5;
+        for (int i = 0; i < SET_INT_COUNT; ++i)
+            set_ints[i] = 1000 * i - 3;
+        for (int i = 0; i < SET_TOGGLE_COUNT; ++i)
+            set_toggles[i] = i % 3;
+        for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
+            choice_lists[i].current = choice_lists[i].count > 0 ? choice_lists[i].count - 1 : 0;
+        for (int i = 0; i < SET_STRING_COUNT; ++i) {
+            std::memset(set_strings[i], 'a' + i, SET_STRING_SIZE);  // bytes after the NUL are kept too
+            std::snprintf(set_strings[i], 12, "string %d", i);
+            set_strings[i][12] = 'x';
+        }
+        set_strings[SS_PROJECT][0] = '\0';
+        std::strcpy(set_strings[SS_PROJECT], "kvl001");
+        stars[5].number = 4242;
+        stars[5].ra = 12.5f;
+        stars[5].dec = -33.25f;
+        std::strcpy(planets[9].name, "Ninth");
+        planets[9].number = 99;
+        select_place(2);
+        select_star(5);
+        select_current_planet(9);
+    }
+};
+
+}  // namespace
+
+TEST_F(ProjectTest, FileNameFromProjectName)
+{
+    struct { const char *project, *file; } cases[] = {
+        {"kvl001", "kvl001.CFG"}, {"night.prj", "night.CFG"},
+        {"sub.d/plain", "sub.d/plain.CFG"}, {"two.dots.x", "two.dots.CFG"},
+    };
+    for (auto c : cases) {
+        std::strcpy(set_strings[SS_PROJECT], c.project);
+        char name[PROJECT_NAME_SIZE];
+        make_project_file_name(name);
+        EXPECT_EQ(std::string(name), dir + "/" + c.file);
+    }
+}
+
+TEST_F(ProjectTest, SaveStartAgainLoadGivesEveryByteBack)
+{
+    set_distinct_settings();
+    const std::string saved = project_bytes();
+    boxes("Y");
+    ASSERT_EQ(save_project(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"? Create project " + cfg() + "?"});
+    const std::string file = read_test_file(cfg());
+    ASSERT_EQ(file.size(), 1172u);
+    EXPECT_EQ(file, saved);
+    // The pieces at their offsets.
+    const unsigned char *b = (const unsigned char *)file.data();
+    EXPECT_EQ(get_le_f64(b + 8 * 39), set_doubles[39]);
+    EXPECT_EQ(get_le_i32(b + 320 + 4 * 39), set_ints[39]);
+    EXPECT_EQ(get_le_i32(b + 480 + 4 * 19), set_toggles[19]);
+    EXPECT_EQ(get_le_i32(b + 560 + 4 * 4), choice_lists[4].current);
+    EXPECT_EQ(std::memcmp(b + 600 + 40 * 13, set_strings[13], 40), 0);
+    EXPECT_EQ(get_le_i32(b + 1160), 9);
+    EXPECT_EQ(get_le_i32(b + 1164), 2);
+    EXPECT_EQ(get_le_i32(b + 1168), 5);
+
+    // Start again: every setting back to its default, then load.
+    reset_settings();
+    current_planet = current_place = selected_star = 0;
+    ASSERT_EQ(load_project(0), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(project_bytes(), saved);
+    EXPECT_EQ(current_planet, 9);
+    EXPECT_EQ(current_place, 2);
+    EXPECT_EQ(selected_star, 5);
+
+    // Saving over it asks to overwrite; N writes nothing.
+    set_doubles[3] = 99.0;
+    boxes("N");
+    EXPECT_EQ(save_project(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"? Overwrite project " + cfg() + "?"});
+    EXPECT_EQ(read_test_file(cfg()), saved);
+}
+
+TEST_F(ProjectTest, CreateAnsweredNoLeavesNoFile)
+{
+    boxes("N");
+    EXPECT_EQ(save_project(), 0);
+    EXPECT_EQ(read_test_file(cfg()), "<missing>");
+}
+
+TEST_F(ProjectTest, LoadAsksFirstAndTheFieldsShowTheLoadedRecords)
+{
+    set_distinct_settings();
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+    // The file holds other values than the records in the selected fields.
+    std::string file = read_test_file(cfg());
+    unsigned char *b = (unsigned char *)&file[0];
+    put_le_f64(b + 8 * SD_PLACE_WEST_LONGITUDE, 123.0);
+    put_le_i32(b + 320 + 4 * SI_STAR_NUMBER, 7);
+    put_le_i32(b + 1164, 1);
+    write_test_file(cfg(), file);
+
+    reset_settings();
+    const std::string before = project_bytes();
+    boxes("N");
+    EXPECT_EQ(load_project(1), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"? Load project " + cfg() + "?"});
+    EXPECT_EQ(project_bytes(), before);
+
+    boxes("Y");
+    EXPECT_EQ(load_project(1), 0);
+    EXPECT_EQ(set_doubles[SD_PLACE_WEST_LONGITUDE], 10.0);  // Beta's, not the file's
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Beta");
+    EXPECT_EQ(set_ints[SI_STAR_NUMBER], 4242);
+    EXPECT_STREQ(set_strings[SS_PLANET_NAME], "Ninth");
+}
+
+TEST_F(ProjectTest, FilesOfAnyOtherSizeOrKindAreRefusedWhole)
+{
+    set_distinct_settings();
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+    const std::string good = read_test_file(cfg());
+    reset_settings();
+    const std::string before = project_bytes();
+    const std::string reading = "! Error reading " + cfg() + " file.";
+    struct { const char *what; std::string bytes; } cases[] = {
+        {"empty", ""},
+        {"doubles cut", good.substr(0, 319)},
+        {"one byte short", good.substr(0, 1171)},
+        {"one byte long", good + "x"},
+        {"twice", good + good},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_test_file(cfg(), c.bytes);
+        boxes("Y");
+        EXPECT_EQ(load_project(1), 27);  // the error box answered with Enter
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"? Load project " + cfg() + "?", reading}));
+        EXPECT_EQ(project_bytes(), before);
+    }
+    ASSERT_EQ(std::remove(cfg().c_str()), 0);
+    EXPECT_EQ(load_project(0), 27);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Cannot find " + cfg() + " file!"});
+    ASSERT_EQ(mkdir(cfg().c_str(), 0755), 0);  // a directory is not a project
+    EXPECT_EQ(load_project(0), 27);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"! Cannot find " + cfg() + " file!"});
+    EXPECT_EQ(project_bytes(), before);
+}
+
+TEST_F(ProjectTest, HostileContentsAreMadeSafe)
+{
+    std::string file(PROJECT_FILE_SIZE, '\xff');  // no NUL anywhere
+    unsigned char *b = (unsigned char *)&file[0];
+    put_le_i32(b + 560 + 4 * 0, 99);     // past its list
+    put_le_i32(b + 560 + 4 * 1, -5);
+    put_le_i32(b + 560 + 4 * 9, 3);      // a list without captions
+    put_le_i32(b + 1160, MAX_PLANET_SLOTS);
+    put_le_i32(b + 1168, -1);
+    std::memcpy(b + 600 + 40 * SS_PROJECT, "kvl001", 7);  // the name it is loaded by
+    struct { int32_t stored; int place; } places_cases[] = {
+        {1, 1}, {-7, 0}, {MAX_PLACES, 0}, {500, 500},  // 500: no place file read yet
+    };
+    for (auto c : places_cases) {
+        SCOPED_TRACE(c.stored);
+        put_le_i32(b + 1164, c.stored);
+        write_test_file(cfg(), file);
+        ASSERT_EQ(load_project(0), 0);
+        EXPECT_EQ(current_place, c.place);
+    }
+    for (int i = 0; i < SET_STRING_COUNT; ++i)
+        EXPECT_LT(strnlen(set_strings[i], SET_STRING_SIZE), (size_t)SET_STRING_SIZE) << i;
+    EXPECT_EQ(std::strlen(set_strings[SS_DATABASE_FILE]), (size_t)SET_STRING_SIZE - 1);
+    for (int i = 0; i < CHOICE_LIST_COUNT; ++i) {
+        EXPECT_GE(choice_lists[i].current, 0) << i;
+        EXPECT_LT(choice_lists[i].current, choice_lists[i].count > 0 ? choice_lists[i].count : 1) << i;
+    }
+    EXPECT_EQ(current_planet, 0);
+    EXPECT_EQ(selected_star, 0);
+
+    // Once place.txt has been read, an index past the table is the last place.
+    write_test_file(path("place.txt"),
+                    std::string(64, ' ').replace(0, 3, "One") + "1 2 3 4\n" +
+                    std::string(64, ' ').replace(0, 3, "Two") + "1 2 3 4\n");
+    ASSERT_EQ(read_place_txt(), 2);
+    write_test_file(cfg(), file);  // place 500
+    ASSERT_EQ(load_project(0), 0);
+    EXPECT_EQ(current_place, 1);
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Two");
+}
+
+TEST_F(ProjectTest, ErrorBoxTextsAndAnswers)
+{
+    const std::string long_name(100, 'n');
+    struct { int code; std::string text; } cases[] = {
+        {0, "! Error reading x file."}, {1, "! Cannot find x file!"},
+        {2, "! Error writing x file!"}, {7, "! " + long_name.substr(0, 63)},
+        {-1, "! " + long_name.substr(0, 63)},
+    };
+    for (auto &c : cases) {
+        boxes();
+        EXPECT_EQ(report_file_error(c.code, c.code >= 0 && c.code <= 2 ? "x" : long_name.c_str()), 27);
+        EXPECT_EQ(boxes(), std::vector<std::string>{c.text});
+    }
+    // Only Y (or y) gives 0.
+    show_file_error = [](const char *) { return (int)'Y'; };
+    EXPECT_EQ(report_file_error(1, "x"), 0);
+    show_file_error = [](const char *) { return (int)'y'; };
+    EXPECT_EQ(report_file_error(1, "x"), 0);
+}
+
+TEST_F(ProjectTest, FailedSaveShowsItsTextAndKeepsTheOldFile)
+{
+    set_distinct_settings();
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+    const std::string old = read_test_file(cfg());
+    set_doubles[1] = 1e9;
+    for (FAILING_FS kind : {FS_FULL, FS_READ_ONLY}) {
+        SCOPED_TRACE(kind == FS_FULL ? "full" : "read-only");
+        std::string why = make_failing_fs(dir, kind);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        boxes("Y");
+        EXPECT_EQ(save_project(), 27);
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"? Overwrite project " + cfg() + "?",
+                                                     "! Error writing " + cfg() + " file!"}));
+        EXPECT_EQ(read_test_file(cfg()), old);
+        EXPECT_EQ(set_doubles[1], 1e9);  // the settings are unchanged
+        ASSERT_EQ(umount(dir.c_str()), 0);
+    }
+}
+
+TEST_F(ProjectTest, TextExportListsEveryGroup)
+{
+    set_distinct_settings();
+    boxes("Y");
+    ASSERT_EQ(save_project_text(), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"? Overwrite project " + path("kvl001.INI") + "?"});
+    const std::string text = read_test_file(path("kvl001.INI"));
+    EXPECT_EQ(text.rfind(" 0: -7.500000\n", 0), 0u);
+    EXPECT_NE(text.find("\n39: 41.250000\n 0: -3\n 1: 9\n 2: 99\n"), std::string::npos);
+    EXPECT_NE(text.find("\n13: string 13\n9    ; KVL\n2    ; PLACE\n5    ; STAR\n"), std::string::npos);
+    // 40 + 40 + 20 + 10 + 14 numbered lines and the three indices.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 127);
+}
+
+TEST_F(ProjectTest, ShippedDefaultProjectSelectsTheFirstPlace)
+{
+    set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+    reset_places();
+    ASSERT_EQ(load_project(0), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(current_place, 0);
+    EXPECT_EQ(current_planet, 8);
+    EXPECT_STREQ(set_strings[SS_PROJECT], "kvl001");
+    EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 1);
+    ASSERT_GT(read_place_txt(), 0);
+    select_place(current_place);
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Greenwich");
+}

@@ -1,0 +1,137 @@
+// The time setting: the clock (the device script's clock line) and the
+// date fields become time_jd and the sidereal time at the active place;
+// the status line on row 1.
+#include "shell/time_setting.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "astro/sidereal.h"
+#include "platform/devices.h"
+#include "shell/active_place.h"
+#include "state/settings.h"
+#include "test_allegro.h"
+
+namespace {
+
+class TimeSettingTest : public AllegroTest {
+protected:
+    void SetUp() override
+    {
+        depth = 32;
+        AllegroTest::SetUp();
+        set_normal_palette();
+        reset_settings();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        active_place_time_zone = 0.0;
+        active_place_west_longitude = 0.0;
+    }
+    void TearDown() override
+    {
+        stop_device_script();
+        active_place_time_zone = 0.0;
+        active_place_west_longitude = 0.0;
+        AllegroTest::TearDown();
+    }
+    void clock_at(const char *when)
+    {
+        char line[64];
+        std::snprintf(line, sizeof line, "clock %s", when);
+        ASSERT_GT(start_device_script_text(line), 0);
+        device_key_waiting();   // the poll that reaches the clock line
+    }
+};
+
+// JD of 2026-03-01 0h UT.
+const double JD_2026_03_01 = 2461100.5;
+
+TEST_F(TimeSettingTest, ClockGivesJulianDayWithSecondsAndFieldsWithout)
+{
+    struct {
+        double zone;           // of the active place
+        const char *clock;     // local time (TZ=UTC: the clock's own zone)
+        double want_jd;
+        int hour;
+    } cases[] = {
+        {0.0, "2026-03-01 21:30:45", JD_2026_03_01 + (21.5 + 45.0 / 3600.0) / 24.0, 21},
+        // Zones in whole hours, truncated toward zero: +5.5 counts as 5,
+        // -3.5 as -3.
+        {5.5, "2026-03-01 21:30:00", JD_2026_03_01 + (21.5 - 5.0) / 24.0, 21},
+        {-3.5, "2026-03-01 21:30:00", JD_2026_03_01 + (21.5 + 3.0) / 24.0, 21},
+        // A zone that is no number counts as 0.
+        {NAN, "2026-03-01 06:00:00", JD_2026_03_01 + 6.0 / 24.0, 6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clock);
+        active_place_time_zone = c.zone;
+        clock_at(c.clock);
+        EXPECT_EQ(set_time_now(), 0);
+        EXPECT_NEAR(time_jd, c.want_jd, 1e-8);
+        EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
+        EXPECT_EQ(set_ints[SI_YEAR], 2026);
+        EXPECT_EQ(set_ints[SI_MONTH], 3);
+        EXPECT_EQ(set_ints[SI_DAY], 1);
+        EXPECT_EQ(set_ints[SI_HOUR], c.hour);
+        EXPECT_EQ(set_ints[SI_MINUTE], c.hour == 6 ? 0 : 30);
+    }
+}
+
+TEST_F(TimeSettingTest, ClockBefore1950IsTakenAsThisCentury)
+{
+    clock_at("1930-06-15 12:00:00");
+    set_time_from_clock(0, 0.0);
+    EXPECT_EQ(set_ints[SI_YEAR], 2030);
+    EXPECT_EQ(set_ints[SI_MONTH], 6);
+}
+
+TEST_F(TimeSettingTest, FieldsUseSecondZeroAndThePlace)
+{
+    clock_at("2026-03-01 21:30:59");
+    active_place_west_longitude = 75.0;   // five hours of sidereal time west
+    set_time_now();
+    const double clock_jd = time_jd;
+    const double clock_lst = lst_hours;
+    double jd = 0.0;
+    EXPECT_EQ(set_time_from_settings(&jd), 0);
+    EXPECT_DOUBLE_EQ(jd, time_jd);
+    EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
+    EXPECT_NEAR((clock_jd - time_jd) * 86400.0, 59.0, 1e-3);
+    EXPECT_NEAR(lst_hours, clock_lst - 59.0 * 1.0027379 / 3600.0, 1e-6);
+    // 75 degrees west at 21:30 UT: PyEphem gives 3.146592 h of (apparent)
+    // sidereal time; ours is the mean one, within the equation of the
+    // equinoxes (about a second).
+    set_time_from_settings(nullptr);
+    EXPECT_NEAR(lst_hours, 3.146592, 2.0 / 3600.0);
+}
+
+TEST_F(TimeSettingTest, StatusLineTextsColourAndBox)
+{
+    clock_at("2026-03-01 21:30:00");
+    // Something under the line's box that the box must cover.
+    clear_to_color(target, colour_table[SLOT_PANEL_FILL]);
+    set_time_now();
+    EXPECT_STREQ(julian_day_status_text, "JD 2461101.396");
+    EXPECT_STREQ(sidereal_status_text, " 8:09");
+    const int top = cell_h + 6, bottom = cell_h + 14;
+    // The box: colour slot 0 from row top to row bottom, nothing above
+    // or below it.
+    EXPECT_EQ(getpixel(target, 58 * cell_w, bottom), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, 79 * cell_w, top), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, 58 * cell_w, top - 1), colour_table[SLOT_PANEL_FILL]);
+    EXPECT_EQ(getpixel(target, 58 * cell_w, bottom + 1), colour_table[SLOT_PANEL_FILL]);
+    // Texts in (240, 85, 85) from columns 58 and 68.
+    int lit_sid = 0, lit_jd = 0;
+    const int want = makecol(240, 85, 85);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 58 * cell_w; x < 63 * cell_w; ++x)
+            lit_sid += getpixel(target, x, y) == want;
+        for (int x = 68 * cell_w; x < 79 * cell_w; ++x)
+            lit_jd += getpixel(target, x, y) == want;
+    }
+    EXPECT_GT(lit_sid, 10);
+    EXPECT_GT(lit_jd, 20);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#!/bin/bash
+# Screenshot of the sky chart at a given instant, under an X server of its
+# own (Xvfb): starts build/korvelin with a device script that fixes the
+# clock, answers the start-up boxes, presses the chart keys given and
+# takes the screenshot.
+#
+#   tools/chart_screenshot.sh OUT.png [WIDTH DEPTH] [CLOCK] [KEYS...]
+#
+#   WIDTH DEPTH  the mode: 640, 800, 1024 or 1280 and 8, 15, 16, 24 or 32
+#                (default 1024 32)
+#   CLOCK        "YYYY-MM-DD HH:MM:SS", UTC (default now)
+#   KEYS         chart keys in the device script's names, one press each:
+#                F4 (zoom in), F3, F2, n, '#', c, a, 1, Up, i ...; and
+#                move:X,Y to put the pointer at screen pixel (X, Y), which
+#                the cursor follows on the next key
+#
+# Example: grid, constellations and minor planets, then Orion at zoom 4
+# on 2026-03-01 at 21:30 UTC:
+#   tools/chart_screenshot.sh orion.png 1280 32 "2026-03-01 21:30:00" \
+#       '#' c a move:940,468 F4 F4 F4
+# Needs Xvfb, xwd and ImageMagick (make deps installs them) and a built
+# program (make build).
+set -eu
+HERE=$(cd "$(dirname "$0")/.." && pwd)
+KORVELIN=${KORVELIN:-$HERE/build/korvelin}
+[ $# -ge 1 ] || { sed -n 2,20p "$0"; exit 2; }
+OUT=$(readlink -f "$1"); shift
+WIDTH=1024 DEPTH=32
+if [ $# -ge 2 ] && [[ $1 =~ ^[0-9]+$ ]] && [[ $2 =~ ^[0-9]+$ ]]; then
+    WIDTH=$1 DEPTH=$2; shift 2
+fi
+CLOCK=$(date -u '+%Y-%m-%d %H:%M:%S')
+if [ $# -ge 1 ] && [[ $1 =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9:]{8}$ ]]; then
+    CLOCK=$1; shift
+fi
+case $WIDTH in 1280) HEIGHT=1024 ;; *) HEIGHT=$((WIDTH * 3 / 4)) ;; esac
+[ -x "$KORVELIN" ] || { echo "no program at $KORVELIN (make build)" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+XVFB_PID= PROGRAM_PID=
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+mkfifo "$WORK/display"
+Xvfb -displayfd 3 -screen 0 "${WIDTH}x${HEIGHT}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+read -r display <"$WORK/display"
+export DISPLAY=":$display"
+
+{
+    echo "clock $CLOCK"
+    echo "key Enter"     # splash
+    echo "key Enter"     # the catalogue's box
+    echo "key Enter"     # the database's box
+    for k in "$@"; do
+        case $k in
+            move:*) xy=${k#move:}; echo "move ${xy%,*} ${xy#*,}" ;;
+            *) echo "key $k" ;;
+        esac
+    done
+    echo "idle 20"
+    echo "mark $WORK/ready"
+    echo "wait-file $WORK/done"
+    echo "quit"
+} >"$WORK/script.txt"
+
+(cd "$WORK" && TZ=UTC KORVELIN_SCRIPT="$WORK/script.txt" exec "$KORVELIN" "$WIDTH" "$DEPTH" >/dev/null 2>&1) &
+PROGRAM_PID=$!
+for _ in $(seq 300); do
+    [ -e "$WORK/ready" ] && break
+    kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+    sleep 0.1
+done
+[ -e "$WORK/ready" ] || { echo "timed out" >&2; exit 1; }
+sleep 0.5
+xwd -root -silent | convert xwd:- "$OUT"
+touch "$WORK/done"
+echo "$OUT"

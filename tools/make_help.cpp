@@ -1,0 +1,41 @@
+// make_help: compiles the plain-text help source into the help file.
+//
+//   make_help [SOURCE [OUTPUT]]   (default tools/help/korvelin.txt and
+//                                  data/korvelin.hlp)
+//
+// The syntax of the source is described in src/screen/help_compiler.h.
+// A source that would not fit the file is refused with the number of the
+// line that causes it ("SOURCE:LINE: why"), and nothing is written.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/replace_file.h"
+#include "screen/help_compiler.h"
+
+int main(int argc, char **argv)
+{
+    const char *source = argc > 1 ? argv[1] : "tools/help/korvelin.txt";
+    const char *output = argc > 2 ? argv[2] : "data/korvelin.hlp";
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "make_help: cannot read %s\n", source);
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    HELP_COMPILED compiled;
+    if (compile_help_source(text.str(), &compiled) != 0) {
+        std::fprintf(stderr, "%s:%d: %s\n", source, compiled.error_line, compiled.error.c_str());
+        return 1;
+    }
+    const std::vector<unsigned char> bytes = help_file_bytes(compiled);
+    if (replace_file(output, bytes.data(), bytes.size()) != 0) {
+        std::fprintf(stderr, "make_help: cannot write %s\n", output);
+        return 1;
+    }
+    std::printf("make_help: wrote %s (%zu topics, %zu bytes)\n", output, compiled.topics.size(),
+                bytes.size());
+    return 0;
+}
