@@ -23,7 +23,10 @@ run() {
     local bin="$S/bin-$tag"
     mkdir -p "$bin"
     cp "$KORVELIN" "$bin/korvelin"   # a copy: its exports land in $bin
-    for f in devu.dat kvldat.bin userkvl1.txt tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin; do
+    # The read-only data; no default project, so that every setting starts
+    # from its built-in value (and the start-up says the project is missing).
+    for f in devu.dat kvldat.bin userkvl1.txt korvelin.hlp tycstar.bin tycstar7.bin \
+             hipstar.bin hipstar7.bin; do
         [ -e "$DATA/$f" ] && ln -s "$DATA/$f" "$bin/$f"
     done
     {
@@ -44,6 +47,7 @@ run() {
     {
         echo "clock 2026-03-01 21:30:00"
         echo "key Enter"   # splash
+        echo "key Enter"   # "Cannot find kvl001 file!"
         echo "key Enter"   # star catalogue
         echo "key Enter"   # minor-planet database
         echo "key alt+p"; step planet
