@@ -1,5 +1,6 @@
-// Benchmarks of the chart: plotting a whole chart of stars, and the
-// appulse search of the whole store against the whole catalogue.
+// Benchmarks of the chart: plotting a whole chart of stars, one pass of
+// the telescope view, and the appulse search of the whole store against
+// the whole catalogue.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include "chart/appulse_search.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
+#include "chart/star_images.h"
 #include "chart/star_plot.h"
 #include "planets/appulses.h"
 #include "planets/planet_database.h"
@@ -123,6 +126,35 @@ void BM_PlotZoomedChart(benchmark::State &state)
         draw_chart_stars();
 }
 BENCHMARK(BM_PlotZoomedChart)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// One whole pass of the telescope view (skin, panel, marks, stars, mask,
+// texts, buttons) at its widest field (zoom 0, 4 degrees) with every
+// level of the catalogue.  range(0): the centre, 0 Cygnus (20.5 h, +40,
+// the Milky Way), 1 near the pole (2 h, +86: every hour column of the
+// polar band); range(1): the stars as 0 sprites, 1 pixel images, 2 dots.
+void BM_ScopePassWidestField(benchmark::State &state)
+{
+    if (!prepare_chart() || star_level_counts[3] == 0 || !scope_bitmap ||
+        load_star_pixels() == 0 || load_star_sprites() == 0) {
+        state.SkipWithError("cannot load the catalogue, the telescope panel or the star images");
+        return;
+    }
+    const int polar = (int)state.range(0), mode = (int)state.range(1);
+    set_chart_target(polar ? 2.0 : 20.5, polar ? 86.0 : 40.0);
+    set_toggles[ST_CCD_FRAME] = 1;
+    set_toggles[ST_APPULSE_CIRCLE] = 1;
+    set_toggles[ST_STAR_IMAGE_SOURCE] = mode == 0;
+    star_sprites_loaded = mode != 2;
+    while (scope_zoom > 0)
+        run_scope_view('3');
+    for (auto _ : state)
+        run_scope_view(0);
+    state.counters["cells"] = mark_visible_scope_cells();
+}
+BENCHMARK(BM_ScopePassWidestField)
+    ->Args({0, 0})->Args({0, 1})->Args({0, 2})
+    ->Args({1, 0})->Args({1, 1})->Args({1, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "chart/chart_target.h"
 #include "astro/units.h"
+#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
 #include "screen/skin/skin.h"
@@ -97,7 +98,10 @@ int set_chart_geometry()
 
 int load_telescope_skin()
 {
+    scope_skin_x = 0;
+    scope_skin_y = 0;
     load_skin(colour_depth, set_strings[SS_SKIN]);
+    make_scope_panel(0, 0);
     // The skin is drawn into the chart bitmap with its origin at (0, 0)
     // and its buttons are hit-tested at the chart's screen position.
     set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
@@ -120,6 +124,8 @@ int init_chart()
             destroy_bitmap(save);
         return -1;
     }
+    // The telescope panel is a part of the old chart bitmap.
+    reset_scope_view();
     if (chart_bitmap)
         destroy_bitmap(chart_bitmap);
     if (cursor_sprite)

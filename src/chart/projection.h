@@ -61,9 +61,10 @@ extern int chart_prev_x, chart_prev_y;
 // Returns 0, or -1 when a bitmap cannot be made (the old ones stay).
 int init_chart();
 
-// Loads the telescope skin named by set_strings[0] for colour_depth and
-// puts its origin at (0, 0) of the chart bitmap, hit-tested at the
-// chart's screen position.  Returns 0.
+// Loads the telescope skin named in set_strings[0] for the run's colour
+// depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
+// skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons
+// at the chart's screen position.  Returns 0.
 int load_telescope_skin();
 
 // Sets the zoom (1 and below become 0), chart_height (22 * cell_h again),

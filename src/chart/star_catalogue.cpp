@@ -201,6 +201,37 @@ int star_sky_cell(double ra_hours, double dec_deg)
     return column + SKY_CELL_COLUMNS * band;
 }
 
+int star_spectral_colour(char letter, int mag100, int *red_out, int *green_out, int *blue_out)
+{
+    int L = 300 - mag100 / 4;
+    if (L > 255) L = 255;
+    if (L < 30) L = 30;
+
+    int red = L, green = L, blue = L, row = 0;
+    switch (letter) {
+    case 'O': red = (int)(0.5 * L); green = (int)(0.75 * L); row = 0; break;
+    case 'B': red = (int)(0.68 * L); green = (int)(0.85 * L); row = 1; break;
+    case 'A': red = (int)(0.85 * L); row = 2; break;
+    case 'F': blue = (int)(0.9 * L); row = 3; break;
+    case 'G': green = (int)(0.9 * L); blue = (int)(0.75 * L); row = 4; break;
+    case 'K':
+        if (L <= 239) red = (int)(1.07 * L);
+        green = (int)(0.8 * L); blue = (int)(0.65 * L); row = 5; break;
+    case 'M':
+        if (L <= 229) red = (int)(1.1 * L);
+        green = (int)(0.45 * L); blue = (int)(0.35 * L); row = 6; break;
+    case 'N':
+    case 'R':
+        if (L <= 209) red = (int)(1.2 * L);
+        green = (int)(0.25 * L); blue = 0; row = 7; break;
+    default: break;   // grey, row 0
+    }
+    *red_out = red;
+    *green_out = green;
+    *blue_out = blue;
+    return row;
+}
+
 int build_star_display(int i)
 {
     if (i < 0 || i >= MAX_STARS) return faintest_mag_class;
@@ -223,31 +254,10 @@ int build_star_display(int i)
     if (mag_class > faintest_mag_class) faintest_mag_class = mag_class;
     const int column_x = (mag_class < 15 ? mag_class : 15) * 32;
 
-    int L = 300 - mag100 / 4;
-    if (L > 255) L = 255;
-    if (L < 30) L = 30;
-
-    int red = L, green = L, blue = L, row_y = 0;
-    switch (s.spectral[0]) {
-    case 'O': red = (int)(0.5 * L); green = (int)(0.75 * L); row_y = 0; break;
-    case 'B': red = (int)(0.68 * L); green = (int)(0.85 * L); row_y = 32; break;
-    case 'A': red = (int)(0.85 * L); row_y = 64; break;
-    case 'F': blue = (int)(0.9 * L); row_y = 96; break;
-    case 'G': green = (int)(0.9 * L); blue = (int)(0.75 * L); row_y = 128; break;
-    case 'K':
-        if (L <= 239) red = (int)(1.07 * L);
-        green = (int)(0.8 * L); blue = (int)(0.65 * L); row_y = 160; break;
-    case 'M':
-        if (L <= 229) red = (int)(1.1 * L);
-        green = (int)(0.45 * L); blue = (int)(0.35 * L); row_y = 192; break;
-    case 'N':
-    case 'R':
-        if (L <= 209) red = (int)(1.2 * L);
-        green = (int)(0.25 * L); blue = 0; row_y = 224; break;
-    default: break;   // grey, sprite row 0
-    }
+    int red, green, blue;
+    const int row = star_spectral_colour(s.spectral[0], mag100, &red, &green, &blue);
     d.colour = makecol(red, green, blue);
-    d.sprite = (row_y << 16) + column_x;
+    d.sprite = ((row * 32) << 16) + column_x;
     return faintest_mag_class;
 }
 

@@ -116,6 +116,13 @@ int load_star_catalogue(int type);
 // 0..MAX_STARS-1 builds nothing.
 int build_star_display(int i);
 
+// The display colour of a star of spectral letter `letter` and magnitude
+// mag100 (red, green, blue 0..255: the letter's hue at the brightness
+// L = 300 - mag100 / 4, held to 30..255; grey for a letter outside O B A
+// F G K M N R).  Returns the letter's row in the star images: O 0, B 1,
+// A 2, F 3, G 4, K 5, M 6, N and R 7, any other 0.
+int star_spectral_colour(char letter, int mag100, int *red, int *green, int *blue);
+
 // stars[i] := the current star of the settings (set_ints[9], trunc of
 // set_doubles[18] * 100, set_doubles[16..17], set_strings[8]); the
 // display record is not rebuilt.  Nothing in the program calls it.

@@ -244,7 +244,7 @@ int write_place_txt()
     for (const char *line : PLACE_TXT_COMMENTS)
         ok = ok && std::fputs(line, out.file) >= 0;
     for (int i = 0; ok && i <= last_place; ++i) {
-        char line[256];
+        char line[PLACE_LINE_SIZE];
         int n = format_place_line(line, sizeof line, &places[i]);
         ok = std::fwrite(line, 1, (size_t)n, out.file) == (size_t)n;
     }

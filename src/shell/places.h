@@ -22,7 +22,9 @@ enum {
     PLACE_RECORD_SIZE = 92,     // bytes of a place.dat record
     PLACE_DAT_HEADER_SIZE = 8,  // four int16 words
     PLACE_LINE_MIN_LENGTH = 65, // shorter lines of place.txt are not data
-    PLACE_TXT_ELEVATION = 50    // metres, written for every place
+    PLACE_TXT_ELEVATION = 50,   // metres, written for every place
+    PLACE_LINE_SIZE = 1200      // holds a written line whatever its numbers
+
 };
 
 // One observatory place.  A slot whose name is empty is free.
@@ -66,7 +68,8 @@ int parse_place_line(const char *line, PLACE *p);
 // little-endian.
 void encode_place_record(const PLACE *p, unsigned char out[PLACE_RECORD_SIZE]);
 
-// One line of place.txt for *p, LF-terminated, into out (size bytes).
+// One line of place.txt for *p, LF-terminated, into out (size bytes;
+// PLACE_LINE_SIZE holds any line, the largest doubles included).
 // Returns the length written.
 int format_place_line(char *out, int size, const PLACE *p);
 

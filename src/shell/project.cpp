@@ -90,6 +90,13 @@ void apply_project(const unsigned char in[PROJECT_FILE_SIZE])
     for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
         choice_lists[i].current = get_le_i32(in + PROJECT_CHOICES_OFFSET + 4 * i);
     clamp_choice_positions();
+    // A choice's result outside its list (the lists' results index tables,
+    // the list fonts among them) is the list's position.
+    for (const CHOICE_LIST &c : choice_lists) {
+        int32_t &result = set_ints[c.target];
+        if (c.count > 0 && c.target > 0 && c.target < SET_INT_COUNT && (result < 0 || result >= c.count))
+            result = c.current;
+    }
     std::memcpy(set_strings, in + PROJECT_STRINGS_OFFSET, sizeof set_strings);
     for (char *s : set_strings)
         if (!std::memchr(s, '\0', SET_STRING_SIZE))

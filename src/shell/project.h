@@ -39,7 +39,8 @@ int make_project_file_name(char *out);
 void encode_project(unsigned char out[PROJECT_FILE_SIZE]);
 
 // The file's 1172 bytes into the settings: every string ends in a NUL
-// within its field, choice positions are brought into their lists, and
+// within its field, choice positions are brought into their lists (and a
+// choice's result in set_ints outside its list becomes the position), and
 // an index outside its table (planet slots, places, stars) becomes 0.
 // Then the place, star and planet of the indices are selected, in that
 // order (the active place is not changed).

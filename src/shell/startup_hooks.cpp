@@ -8,6 +8,7 @@
 #include "chart/projection.h"
 #include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
+#include "chart/star_images.h"
 #include "chart/star_records.h"
 #include "planets/current_planet.h"
 #include "planets/planet_database.h"
@@ -42,12 +43,7 @@ int start_up_load_project()
 
 int start_up_star_graphics()
 {
-    // The star images for the telescope view come first once they exist;
-    // then the chart, the camera and the Tycho catalogue.
-    init_chart();
-    catalogue_type = 0;
-    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
-    load_star_catalogue(catalogue_type);
+    init_star_graphics(CATALOGUE_TYCHO);
     return 0;
 }
 

@@ -13,10 +13,9 @@ int start_up_set_time_jd(double start_jd);
 // Returns 0.
 int start_up_load_project();
 
-// The star graphics: the chart with its telescope skin, the camera of
-// set_ints[31] and the Tycho catalogue; the star images of the telescope
-// view join them when that view exists.  Leaves the catalogue's result
-// in status_text.  Returns 0.
+// init_star_graphics(0): the star images of the telescope view, the
+// chart with its telescope skin, the camera of set_ints[31] and the Tycho
+// catalogue.  Leaves the catalogue's result in status_text.  Returns 0.
 int start_up_star_graphics();
 
 // init_ccd_camera(set_ints[31]).  Returns 0.

@@ -61,8 +61,10 @@ wait-file $S/clicked.go
 click-cell 42 22
 mark $S/clicked_back.ready
 wait-file $S/clicked_back.go
-key F1
+# Off the chart first: over it the chart's cursor follows the pointer on
+# every key, F1 included.
 move 1 1
+key F1
 idle 20
 mark $S/closed.ready
 wait-file $S/closed.go

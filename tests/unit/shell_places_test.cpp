@@ -511,3 +511,19 @@ TEST_F(PlacesTest, LocationF2SavesAndActivatesThePackedPlace)
     ASSERT_EQ(read_place_txt(), 3);
     EXPECT_STREQ(places[2].name, "Delta");
 }
+
+// Numbers as large as a double holds (from a hand-edited file) make lines
+// longer than the reader's 255 characters; their numbers come back cut,
+// but every place keeps a line of its own.
+TEST_F(PlacesTest, HugeNumbersKeepEveryPlaceOnItsOwnLine)
+{
+    read_three();
+    places[0].west_longitude = 1e300;
+    places[0].latitude = -1.7e308;
+    ASSERT_EQ(write_place_txt(), 0);
+    reset_places();
+    ASSERT_EQ(read_place_txt(), 3);
+    EXPECT_STREQ(places[0].name, "Alpha");
+    EXPECT_STREQ(places[1].name, "Beta");
+    EXPECT_STREQ(places[2].name, "Gamma");
+}

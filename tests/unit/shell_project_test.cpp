@@ -53,8 +53,12 @@ struct ProjectTest : ShellFilesTest {
             set_ints[i] = 1000 * i - 3;
         for (int i = 0; i < SET_TOGGLE_COUNT; ++i)
             set_toggles[i] = i % 3;
-        for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
-            choice_lists[i].current = choice_lists[i].count > 0 ? choice_lists[i].count - 1 : 0;
+        // The choices as stepping leaves them: each result is its position.
+        for (CHOICE_LIST &c : choice_lists) {
+            c.current = c.count > 0 ? c.count - 1 : 0;
+            if (c.count > 0)
+                set_ints[c.target] = c.current;
+        }
         for (int i = 0; i < SET_STRING_COUNT; ++i) {
             std::memset(set_strings[i], 'a' + i, SET_STRING_SIZE);  // bytes after the NUL are kept too
             std::snprintf(set_strings[i], 12, "string %d", i);
@@ -201,6 +205,10 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
     put_le_i32(b + 560 + 4 * 0, 99);     // past its list
     put_le_i32(b + 560 + 4 * 1, -5);
     put_le_i32(b + 560 + 4 * 9, 3);      // a list without captions
+    put_le_i32(b + 320 + 4 * SI_PLANET_LIST_FONT, 99);  // the result of list 5, past its six fonts
+    put_le_i32(b + 560 + 4 * 5, 2);
+    put_le_i32(b + 320 + 4 * SI_ORIENTATION, 1);        // within its list: kept as it is
+    put_le_i32(b + 560 + 4 * 7, 0);
     put_le_i32(b + 1160, MAX_PLANET_SLOTS);
     put_le_i32(b + 1168, -1);
     std::memcpy(b + 600 + 40 * SS_PROJECT, "kvl001", 7);  // the name it is loaded by
@@ -221,6 +229,8 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
         EXPECT_GE(choice_lists[i].current, 0) << i;
         EXPECT_LT(choice_lists[i].current, choice_lists[i].count > 0 ? choice_lists[i].count : 1) << i;
     }
+    EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 2);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
     EXPECT_EQ(current_planet, 0);
     EXPECT_EQ(selected_star, 0);
 

@@ -1,0 +1,172 @@
+// Star images of the telescope view: the star pixel file and the sprite
+// sheet, and the start-up step that loads them before the chart.
+#include "chart/star_images.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "chart/ccd_table.h"
+#include "chart/projection.h"
+#include "chart/scope_view.h"
+#include "chart/star_catalogue.h"
+#include "platform/regular_file.h"
+#include "state/settings.h"
+#include "state/status.h"
+
+STAR_PIXEL star_pixels[STAR_PIXEL_RECORDS];
+int star_pixel_counts[STAR_IMAGE_ROWS][STAR_IMAGE_CLASSES];
+int star_pixel_firsts[STAR_IMAGE_ROWS][STAR_IMAGE_CLASSES];
+int star_pixels_enabled = 0;
+BITMAP *star_sprites = nullptr;
+int star_sprites_loaded = 0;
+PALETTE star_sprite_palette;
+
+namespace {
+
+const char PIXEL_FILE[] = "starpix.bin";
+const char SHEET_FILE[] = "starbmp.pcx";
+
+int32_t get_i32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+    int32_t v;
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+int16_t get_i16(const unsigned char *p)
+{
+    uint16_t u = (uint16_t)(p[0] | p[1] << 8);
+    int16_t v;
+    std::memcpy(&v, &u, 2);
+    return v;
+}
+
+int16_t channel(int16_t v)
+{
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
+int larger(int a, int b) { return a > b ? a : b; }
+
+}  // namespace
+
+int load_star_pixels()
+{
+    char path[DATA_PATH_SIZE];
+    make_data_path(path, PIXEL_FILE);
+    FILE *f = open_regular_file(path, "rb");
+    if (!f)
+        return 0;
+    // What the file does not hold stays zero: empty images.
+    static unsigned char bytes[STAR_PIXEL_FILE_SIZE];
+    std::memset(bytes, 0, sizeof bytes);
+    std::fread(bytes, 1, sizeof bytes, f);
+    std::fclose(f);
+
+    star_pixels_enabled = get_i32(bytes);
+    for (int i = 0; i < STAR_PIXEL_RECORDS; ++i) {
+        const unsigned char *p = bytes + STAR_PIXEL_RECORDS_AT + i * STAR_PIXEL_RECORD_SIZE;
+        STAR_PIXEL &s = star_pixels[i];
+        s.dx = get_i16(p);
+        s.dy = get_i16(p + 2);
+        s.r = channel(get_i16(p + 4));
+        s.g = channel(get_i16(p + 6));
+        s.b = channel(get_i16(p + 8));
+    }
+    for (int row = 0; row < STAR_IMAGE_ROWS; ++row)
+        for (int m = 0; m < STAR_IMAGE_CLASSES; ++m) {
+            const int at = (row * STAR_IMAGE_CLASSES + m) * 4;
+            int count = get_i32(bytes + STAR_PIXEL_COUNTS_AT + at);
+            int first = get_i32(bytes + STAR_PIXEL_FIRSTS_AT + at);
+            if (count < 0 || first < 0 || first >= STAR_PIXEL_RECORDS) {
+                count = 0;
+                first = 0;
+            } else if (count > STAR_PIXEL_RECORDS - first) {
+                count = STAR_PIXEL_RECORDS - first;
+            }
+            star_pixel_counts[row][m] = count;
+            star_pixel_firsts[row][m] = first;
+        }
+    return star_pixels_enabled;
+}
+
+int load_star_sprites()
+{
+    if (star_sprites)
+        destroy_bitmap(star_sprites);
+    star_sprites = nullptr;
+    star_sprites_loaded = 0;
+
+    char path[DATA_PATH_SIZE];
+    make_data_path(path, SHEET_FILE);
+    if (!is_regular_file(path))
+        return 0;
+    BITMAP *sheet = load_pcx(path, star_sprite_palette);
+    if (!sheet)
+        return 0;
+    if (sheet->w < STAR_SHEET_W || sheet->h < STAR_SHEET_H) {
+        destroy_bitmap(sheet);
+        return 0;
+    }
+    if (bitmap_color_depth(sheet) > 8) {
+        const int mask = bitmap_mask_color(sheet);
+        for (int y = 0; y < sheet->h; ++y)
+            for (int x = 0; x < sheet->w; ++x)
+                if (getpixel(sheet, x, y) == 0)
+                    putpixel(sheet, x, y, mask);
+    }
+    star_sprites = sheet;
+    star_sprites_loaded = 1;
+    return 1;
+}
+
+int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class)
+{
+    if (!star_pixels_enabled || row < 0 || row >= STAR_IMAGE_ROWS || mag_class < 0 ||
+        mag_class >= STAR_IMAGE_CLASSES)
+        return 0;
+    if (!bmp)
+        return 1;
+    const int depth = bitmap_color_depth(bmp);
+    const int n = star_pixel_counts[row][mag_class];
+    const STAR_PIXEL *p = star_pixels + star_pixel_firsts[row][mag_class];
+    for (int k = 0; k < n; ++k, ++p) {
+        const int px = x + p->dx, py = y + p->dy;
+        const int c = getpixel(bmp, px, py);
+        if (c == -1)
+            continue;
+        putpixel(bmp, px, py,
+                 makecol_depth(depth, larger(p->r, getr_depth(depth, c)),
+                               larger(p->g, getg_depth(depth, c)),
+                               larger(p->b, getb_depth(depth, c))));
+    }
+    return 1;
+}
+
+int draw_star_pixels(int x, int y, int row, int mag_class)
+{
+    return blend_star_pixels(scope_bitmap, x, y, row, mag_class);
+}
+
+void init_star_graphics(int type)
+{
+    star_pixels_enabled = load_star_pixels();
+    load_star_sprites();
+    init_chart();
+    catalogue_type = type;
+    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    load_star_catalogue(type);
+}
+
+void clear_star_images()
+{
+    std::memset(star_pixels, 0, sizeof star_pixels);
+    std::memset(star_pixel_counts, 0, sizeof star_pixel_counts);
+    std::memset(star_pixel_firsts, 0, sizeof star_pixel_firsts);
+    star_pixels_enabled = 0;
+    if (star_sprites)
+        destroy_bitmap(star_sprites);
+    star_sprites = nullptr;
+    star_sprites_loaded = 0;
+}
