@@ -188,6 +188,13 @@ TEST_F(ListPageTest, EphemerisRowsAndBatchColours)
     EXPECT_STREQ(list_lines[2].text,
                  "0   Thu  1 Jan 26  0:00  Obj8               5 30 00  -12 15.0   9.2 ");
     EXPECT_STREQ(list_lines[9].text, "7   Thu  8 Jan 26  0:00  Obj8              undefined ");
+    // The rows of an object whose orbit gives no place hold zeros: they
+    // are shown as undefined too.
+    char out[LIST_FORMAT_SIZE];
+    planet_levels[8] = LEVEL_NONE;
+    format_ephemeris_list_line(out, 0);
+    EXPECT_STREQ(out, "0   Thu  1 Jan 26  0:00  Obj8              undefined ");
+    planet_levels[8] = 40;
     const char colours[] = "YYYZZZYY";
     for (int e = 0; e < 8; ++e) {
         EXPECT_EQ(list_lines[2 + e].colour_mark, colours[e]) << e;
