@@ -23,6 +23,7 @@
 
 #include "planets/element_sources.h"
 #include "planets/planet_database.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ PLANET_STATE_FUNCTION load_plan94()
 
 bool read_whole_file(const char *path, std::string *out)
 {
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = open_regular_file(path, "rb");
     if (!f)
         return false;
     char buf[65536];
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
     std::vector<PLANET> minor;
     int skipped = 0;
     if (mpcorb) {
-        FILE *f = std::fopen(mpcorb, "rb");
+        FILE *f = open_regular_file(mpcorb, "rb");
         if (!f) {
             std::fprintf(stderr, "cannot open %s\n", mpcorb);
             return 1;

@@ -37,6 +37,7 @@
 #include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_sources.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void sort_and_cap(std::vector<STAR> &all)
 bool read_star_lines(const char *path, bool (*take)(const char *line, SOURCE_STAR *s),
                      std::vector<STAR> &all)
 {
-    FILE *f = std::fopen(path, "r");
+    FILE *f = open_regular_file(path, "r");
     if (!f) {
         std::fprintf(stderr, "cannot open %s\n", path);
         return false;
@@ -223,7 +224,7 @@ int32_t i32_at(const unsigned char *p) { return (int32_t)u32_at(p); }
 
 bool read_whole(const std::string &path, std::vector<unsigned char> &out)
 {
-    FILE *f = std::fopen(path.c_str(), "rb");
+    FILE *f = open_regular_file(path.c_str(), "rb");
     if (!f) return false;
     unsigned char buf[65536];
     size_t n;

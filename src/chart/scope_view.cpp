@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/texts.h"
 #include "astro/units.h"
@@ -11,7 +12,9 @@
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/sky_view.h"
+#include "chart/star_identify.h"
 #include "chart/star_images.h"
+#include "chart/star_plot.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
 #include "screen/skin/skin.h"
@@ -162,6 +165,13 @@ void draw_field_texts()
     format_ra_hms(value, scope_panel_h / scope_ppd);
     std::snprintf(fov_text, sizeof fov_text, "FOV: %s", value);
     draw_eyepiece_displays(chart_bitmap, scope_skin_x, scope_skin_y, mag_text, fov_text);
+}
+
+// Within 4 pixels of the crosshair on both axes, strictly inside the panel.
+bool scope_within_reach(double ra_hours, double dec_deg)
+{
+    return radec_to_scope_pixel(ra_hours, dec_deg) && std::abs(scope_point_x - scope_cross_x) <= 4 &&
+           std::abs(scope_point_y - scope_cross_y) <= 4;
 }
 
 // The key table.  Returns 1 when the key was the view's.
@@ -334,10 +344,8 @@ int draw_scope_star_range(int first, int count)
             else
                 draw_star_pixels(x - SPRITE_OFFSET, y - SPRITE_OFFSET, sy / STAR_SPRITE_SIZE,
                                  sx / STAR_SPRITE_SIZE);
-        } else if (d.dot_size <= 3) {
-            putpixel(scope_bitmap, x, y, colour);
         } else {
-            circlefill(scope_bitmap, x, y, d.dot_size / 3, colour);
+            draw_star_dot(scope_bitmap, x, y, d.dot_size, colour);
         }
         if (labels) {
             char number[STAR_NUMBER_TEXT_SIZE], label[STAR_NUMBER_TEXT_SIZE + 16];
@@ -474,6 +482,11 @@ int set_scope_buttons_from_mask()
         if (mask & b.bit)
             set_skin_state(b.element, SCOPE_BUTTON_ON);
     return mask;
+}
+
+int identify_star_at_scope_cursor()
+{
+    return identify_star_within(scope_within_reach, visible_scope_cells);
 }
 
 void reset_scope_view()

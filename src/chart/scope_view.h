@@ -135,6 +135,13 @@ int get_scope_button_mask();
 // Returns set_ints[20].  Nothing in the program calls it.
 int set_scope_buttons_from_mask();
 
+// The star within 4 pixels of the crosshair (the first of level 1, else
+// the last of levels 2, 3 and 4 in turn among visible_scope_cells), or
+// the Sun, written in text row 26 as the chart's star identification
+// writes it.  Returns the star's index, or -1.  Nothing in the program
+// calls it.
+int identify_star_at_scope_cursor();
+
 // Back to the state at program start: no panel, zoom 0, no flips, the
 // crosshair at (100, 100) (tests).
 void reset_scope_view();

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "astro/units.h"
+#include "platform/regular_file.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
 #include "state/settings.h"
@@ -174,13 +175,14 @@ int check_layout(long size, bool fallback, CATALOGUE_LAYOUT *out)
 }
 
 // Reads the file whole into file_image; returns its size, -1 when it
-// does not open, -2 when reading it fails (a directory, an I/O error):
-// what was read then is not the whole file.
+// does not open (missing, or not a regular file: a directory, a FIFO, a
+// device), -2 when reading it fails: what was read then is not the
+// whole file.
 long read_file_image(const char *name)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, name);
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = open_regular_file(path, "rb");
     if (!f) return -1;
     const size_t got = std::fread(file_image, 1, sizeof file_image, f);
     const bool failed = std::ferror(f) != 0;

@@ -22,46 +22,42 @@ namespace {
 const int INFO_BOX_RIGHT = 400;
 const double SUN_MAGNITUDE = -26.7;
 
-bool within_reach(double ra, double dec)
+bool chart_within_reach(double ra, double dec)
 {
     return radec_to_chart_pixel(ra, dec) &&
            std::abs(chart_point_x - cursor_x) <= PLANET_HIT_PIXELS &&
            std::abs(chart_point_y - cursor_y) <= PLANET_HIT_PIXELS;
 }
 
-bool star_within_reach(long i)
-{
-    return within_reach(stars[i].ra, stars[i].dec);
-}
-
-// The last star of a level within reach among the visible cells, or -1.
-int last_in_visible_cells(int level)
+// The last star of a level that reach accepts among the flagged cells,
+// or -1.
+int last_in_cells(int level, STAR_REACH reach, const int *cells)
 {
     int found = -1;
     for (int cell = 0; cell < SKY_CELLS; ++cell) {
-        if (visible_chart_cells[cell] <= 0)
+        if (cells[cell] <= 0)
             continue;
         long first, end;
         star_cell_range(level, cell, &first, &end);
         for (long i = first; i < end; ++i)
-            if (star_within_reach(i))
+            if (reach(stars[i].ra, stars[i].dec))
                 found = (int)i;
     }
     return found;
 }
 
-int find_star_at_cursor()
+int find_star(STAR_REACH reach, const int *cells)
 {
     int n1 = star_level_counts[0];
     if (n1 > star_count)
         n1 = star_count;
     for (int i = 0; i < n1; ++i)
-        if (star_within_reach(i))
+        if (reach(stars[i].ra, stars[i].dec))
             return i;
     for (int level = 1; level < STAR_LEVELS; ++level) {
         if (star_level_counts[level] <= 0)
             continue;
-        const int found = last_in_visible_cells(level);
+        const int found = last_in_cells(level, reach, cells);
         if (found >= 0)
             return found;
     }
@@ -77,7 +73,12 @@ char printable(char c)
 
 int identify_star_at_cursor()
 {
-    const int found = find_star_at_cursor();
+    return identify_star_within(chart_within_reach, visible_chart_cells);
+}
+
+int identify_star_within(STAR_REACH reach, const int *cells)
+{
+    const int found = find_star(reach, cells);
     int slot = SLOT_CHART_BORDER;
     if (found >= 0) {
         char number[STAR_NUMBER_TEXT_SIZE], catalogue[CATALOGUE_TEXT_SIZE];
@@ -89,7 +90,7 @@ int identify_star_at_cursor()
         format_planet_info(object, found, name, &ra, &dec, &mag);
         std::snprintf(star_info_line, sizeof star_info_line, "%s %c%c", object,
                       printable(stars[found].spectral[0]), printable(stars[found].spectral[1]));
-    } else if (within_reach(chart_sun_j2000_ra, chart_sun_j2000_dec)) {
+    } else if (reach(chart_sun_j2000_ra, chart_sun_j2000_dec)) {
         const double mag = SUN_MAGNITUDE;
         format_planet_info(star_info_line, -1, "SUN", &chart_sun_j2000_ra, &chart_sun_j2000_dec,
                            &mag);

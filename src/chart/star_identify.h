@@ -13,6 +13,13 @@
 // found, or -1.
 int identify_star_at_cursor();
 
+// The same search and line for another view: reach(ra hours, dec
+// degrees) tells whether a position lies within reach of that view's
+// cursor, cells (432 entries) flags the cells whose stars of levels 2 to
+// 4 are searched.
+typedef bool (*STAR_REACH)(double ra_hours, double dec_deg);
+int identify_star_within(STAR_REACH reach, const int *cells);
+
 // The last line identify_star_at_cursor wrote (tests).
 extern char star_info_line[160];
 

@@ -72,11 +72,7 @@ void plot_projected(const PLOT_FRAME &f, int i)
         x -= f.circle;
     if (!inside(f, x, y))
         return;
-    const int dot = star_displays[i].dot_size;
-    if (dot > 3)
-        circlefill(f.bitmap, x, y, dot / 3, colour);
-    else
-        putpixel(f.bitmap, x, y, colour);
+    draw_star_dot(f.bitmap, x, y, star_displays[i].dot_size, colour);
 }
 
 // The stars of one level in one cell, from the level's cell tables, kept
@@ -90,6 +86,15 @@ void plot_cell_level(const PLOT_FRAME &f, int level, int cell)
 }
 
 }  // namespace
+
+int draw_star_dot(BITMAP *bmp, int x, int y, int dot_size, int colour)
+{
+    if (dot_size > 3)
+        circlefill(bmp, x, y, dot_size / 3, colour);
+    else
+        putpixel(bmp, x, y, colour);
+    return 0;
+}
 
 int draw_chart_stars()
 {

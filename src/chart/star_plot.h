@@ -7,6 +7,8 @@
 #ifndef KORVELIN_CHART_STAR_PLOT_H
 #define KORVELIN_CHART_STAR_PLOT_H
 
+struct BITMAP;  // Allegro's
+
 // Zoom from which only visible cells are plotted, and from which levels 3
 // and 4 are added.
 enum { CELL_PLOT_ZOOM = 5, DEEP_LEVEL_ZOOM = 7 };
@@ -17,5 +19,10 @@ enum { CELL_PLOT_ZOOM = 5, DEEP_LEVEL_ZOOM = 7 };
 // Projected: dot size above 3 a filled circle of radius dot_size / 3,
 // else a pixel.  Returns 0.
 int draw_chart_stars();
+
+// A projected star's dot at (x, y) of bmp: a pixel for a dot size of 3
+// or less, else a filled circle of radius dot_size / 3.  Used by the
+// chart and the telescope view.  Returns 0.
+int draw_star_dot(BITMAP *bmp, int x, int y, int dot_size, int colour);
 
 #endif

@@ -8,6 +8,7 @@
 #include "planets/major_planet_records.h"
 #include "planets/planet_store.h"
 #include "planets/user_file.h"
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -40,7 +41,7 @@ int load_planet_database(int start, const char *file)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, file ? file : "");
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = open_regular_file(path, "rb");
     if (!f)
         return set_error_message(ERROR_READING, path);
 

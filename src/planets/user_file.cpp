@@ -1,7 +1,5 @@
 #include "planets/user_file.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "astro/texts.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "state/settings.h"
 #include "state/status.h"
@@ -143,12 +142,7 @@ int load_user_planets(const char *file)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, file ? file : "");
-    FILE *f = std::fopen(path, "rb");
-    struct stat info;
-    if (f && (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode))) {
-        std::fclose(f);
-        f = nullptr;
-    }
+    FILE *f = open_regular_file(path, "rb");
     if (!f) {
         set_error_message(ERROR_READING, path);
         return 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
 namespace {
 
 // --- Script steps ------------------------------------------------------------
@@ -426,8 +427,14 @@ void device_clear_keys()
         script_key_count = 0;
         return;
     }
-    if (keyboard_driver)
-        clear_keybuf();
+    // Read out rather than clear_keybuf: reading moves only the read
+    // position, while clear_keybuf changes the buffer's lock count without
+    // an atomic operation and, when it overlaps the keyboard thread adding
+    // a key, can leave the buffer locked so that no key arrives again.
+    if (!keyboard_driver)
+        return;
+    while (keypressed())
+        readkey();
 }
 
 // --- Mouse ------------------------------------------------------------------
@@ -550,7 +557,7 @@ int start_device_script_text(const char *text)
 
 int start_device_script(const char *path)
 {
-    FILE *f = std::fopen(path, "rb");
+    FILE *f = open_regular_file(path, "rb");
     if (!f)
         return -1;
     enum { SCRIPT_TEXT_SIZE = 65536 };

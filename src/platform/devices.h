@@ -72,7 +72,8 @@ int device_read_key();
 // key was let go; everything else is unchanged.
 int alt_key_value(int value, int shifts);
 
-// Drops every key typed ahead (clear_keybuf).
+// Drops every key typed ahead, by reading them out (never clear_keybuf,
+// which can race the keyboard thread and lock the buffer for good).
 void device_clear_keys();
 
 // --- Mouse ------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/regular_file.h"
 #include "screen/text_screen.h"
 #include "state/status.h"
 
@@ -176,7 +177,7 @@ int check_image(const unsigned char *data, long size)
 unsigned char *read_whole_file(const char *path, long *size, int *error)
 {
     *error = -1;
-    FILE *f = path ? std::fopen(path, "rb") : nullptr;
+    FILE *f = path ? open_regular_file(path, "rb") : nullptr;
     if (!f)
         return nullptr;
     unsigned char *data = nullptr;
@@ -224,7 +225,8 @@ int load_fonts(const char *path)
     const int checked = check_font_datafile(path);
     if (checked < 0)
         return checked;
-    DATAFILE *d = load_datafile(path);
+    // The checked file must still be a regular one when the library opens it.
+    DATAFILE *d = is_regular_file(path) ? load_datafile(path) : nullptr;
     if (!d)
         return -6;
     const int n = object_count(d);

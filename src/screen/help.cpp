@@ -26,14 +26,14 @@ int help_x = 0, help_y = 0;
 char help_line_buf[HELP_LINE_SIZE];
 int help_link_fill = 0;
 HELP_SHOW_OBSERVER help_show_observer = nullptr;
+std::vector<char> help_titles;
+std::vector<char> help_body;
 
 namespace {
 
 const char HELP_FILE_NAME[] = "korvelin.hlp";
 
-// The two blocks of the file read, each with its spare zero bytes.
-std::vector<char> title_block;
-std::vector<char> body_block;
+// The sizes T and B of the two blocks read.
 int title_block_size = 0;
 int body_block_size = 0;
 
@@ -47,8 +47,8 @@ const char *block_text(const std::vector<char> &block, int size, int offset)
 
 bool known_topic(int topic) { return topic > 0 && topic < help_topic_count; }
 
-// The whole file, or an empty image when it cannot be read or is larger
-// than any help file.
+// Reads the whole file into bytes; false when it is missing, not a
+// regular file, unreadable or larger than any help file.
 bool read_whole_file(const char *path, std::vector<unsigned char> *bytes)
 {
     FILE *f = open_regular_file(path, "rb");
@@ -119,17 +119,14 @@ void show_font_list()
 
 }  // namespace
 
-const char *help_title_block() { return block_text(title_block, title_block_size, 0); }
-const char *help_body_block() { return block_text(body_block, body_block_size, 0); }
-
 void unload_help_file()
 {
     std::memset(help_topics, 0, sizeof help_topics);
     std::memset(help_context, 0, sizeof help_context);
     help_topic_count = 0;
     help_loaded = 0;
-    title_block.clear();
-    body_block.clear();
+    help_titles.clear();
+    help_body.clear();
     title_block_size = body_block_size = 0;
 }
 
@@ -151,8 +148,8 @@ int load_help_file_from(const char *path)
     std::memcpy(help_topics, image->topics, sizeof help_topics);
     std::memcpy(help_context, image->context, sizeof help_context);
     help_topic_count = image->topic_count;
-    title_block.swap(image->titles);
-    body_block.swap(image->body);
+    help_titles.swap(image->titles);
+    help_body.swap(image->body);
     title_block_size = image->title_size;
     body_block_size = image->body_size;
     delete image;
@@ -247,7 +244,7 @@ int draw_help_title(int topic)
     const int before = current_font_no;
     select_font(HELP_TITLE_FONT);
     std::snprintf(help_line_buf, sizeof help_line_buf, "%s",
-                  block_text(title_block, title_block_size, help_topics[topic].title_offset));
+                  block_text(help_titles, title_block_size, help_topics[topic].title_offset));
     draw_text(help_x + HELP_TEXT_INSET, help_y + HELP_TEXT_INSET, colour_table[HELP_TITLE_SLOT],
               help_line_buf);
     help_y += HELP_TITLE_STEP;
@@ -266,7 +263,7 @@ int draw_help_body(int topic)
     for (int k = 0; k < count && offset < body_block_size; ++k) {
         // The file was checked: every line ends inside the block and fits
         // the line buffer.
-        const char *line = block_text(body_block, body_block_size, offset);
+        const char *line = block_text(help_body, body_block_size, offset);
         std::snprintf(help_line_buf, sizeof help_line_buf, "%s", line);
         draw_text(help_x + HELP_TEXT_INSET, help_y + HELP_TEXT_INSET + HELP_LINE_STEP * k,
                   colour_table[HELP_BODY_SLOT], help_line_buf);
@@ -286,7 +283,7 @@ int draw_help_link_button(int linked, int position)
     char caption[HELP_LINE_SIZE + 8] = "";
     if (known_topic(linked)) {
         std::snprintf(caption, sizeof caption, "%d %s", position + 1,
-                      block_text(title_block, title_block_size, help_topics[linked].title_offset));
+                      block_text(help_titles, title_block_size, help_topics[linked].title_offset));
     } else if (help_link_fill == 0) {
         std::snprintf(caption, sizeof caption, "ESC  Back");
         zones[z].key = KEY_CODE_ESC;

@@ -9,6 +9,8 @@
 #ifndef KORVELIN_SCREEN_HELP_H
 #define KORVELIN_SCREEN_HELP_H
 
+#include <vector>
+
 #include "screen/help_file.h"
 
 enum {
@@ -36,10 +38,10 @@ extern int help_link_fill;       // empty link positions given a button
 typedef void (*HELP_SHOW_OBSERVER)(int topic, int back);
 extern HELP_SHOW_OBSERVER help_show_observer;
 
-// The title block and the body block (restored), each with spare zero
-// bytes after it; empty before a file was read.
-const char *help_title_block();
-const char *help_body_block();
+// The title block and the body block (restored) of the file read, each
+// with HELP_BLOCK_SPARE zero bytes after it; empty before.
+extern std::vector<char> help_titles;
+extern std::vector<char> help_body;
 
 // Reads korvelin.hlp from the data directory.  0 on success; otherwise
 // the error box "Help File Error" (missing, unreadable or damaged file)

@@ -7,6 +7,7 @@
 
 #include "platform/devices.h"
 #include "screen/colours.h"
+#include "screen/panels.h"
 #include "screen/pointer.h"
 #include "screen/skin/widgets.h"
 #include "screen/text_screen.h"
@@ -93,16 +94,29 @@ void show_back_buffer()
     release_bitmap(screen);
 }
 
+// 1 when cell (column, row) lies inside a window open over the page (the
+// help window, a dialog or the progress box).
+int inside_open_window(int column, int row)
+{
+    if (current_panel < PANEL_HELP || current_panel >= PANEL_COUNT)
+        return 0;
+    const PANEL &p = panels[current_panel];
+    return column >= p.col && column < p.col + p.cols && row >= p.row && row < p.row + p.rows;
+}
+
 // Key code of a left click at pixel (x, y) in cell (column, row); 0 when
-// the click hits nothing.
+// the click hits nothing.  Inside a window open over the page only the
+// window's own zones answer: never a list row or a telescope button
+// beneath it.
 int left_click_code(int x, int y, int column, int row, int zone, int skin)
 {
-    (void)row;
     if (zone >= 0 && zone < ZONE_COUNT) {
         if (zone <= 19)
             settings_row = zone;
         return zones[zone].key;
     }
+    if (inside_open_window(column, row))
+        return 0;
     if ((column == list_column || column == list_column + 1) && y > list_top_y &&
         list_line_height > 0) {
         // Every row on the screen can be picked, however tall the screen;

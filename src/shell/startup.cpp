@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/devices.h"
+#include "platform/regular_file.h"
 #include "screen/colours.h"
 #include "screen/dialog.h"
 #include "screen/fonts.h"
@@ -36,7 +37,8 @@ void build_palette(int depth)
 void show_logo()
 {
     PALETTE logo_palette;
-    BITMAP *logo = load_bitmap(logo_file, logo_palette);
+    // The library's loader would block on a FIFO and read a device.
+    BITMAP *logo = is_regular_file(logo_file) ? load_bitmap(logo_file, logo_palette) : nullptr;
     if (!logo)
         return;
     blit(logo, draw_target, 0, 0, (SCREEN_W - logo->w) / 2, 4 * cell_h, logo->w, logo->h);

@@ -64,6 +64,7 @@ wait-file $S/clicked_back.go
 # Off the chart first: over it the chart's cursor follows the pointer on
 # every key, F1 included.
 move 1 1
+idle 20
 key F1
 idle 20
 mark $S/closed.ready

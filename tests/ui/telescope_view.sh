@@ -42,10 +42,8 @@ view() {
     local chart_x=$((2 * cw)) chart_y=$((4 * ch)) chart_w=$((74 * cw))
     local left_x=$((chart_x + 10)) right_x=$((chart_x + chart_w - 270 + 10)) py=$((chart_y + 30))
     for name in "${STEPS[@]}"; do
-        wait_for_file "$S/$tag-$name.ready"
-        sleep 0.4
-        shot "$tag-$name"
-        touch "$S/$tag-$name.go"
+        ready_shot "$tag-$name"
+        go_on "$tag-$name"
     done
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"

@@ -21,6 +21,7 @@
 #include "screen/skin/skin.h"
 #include "state/settings.h"
 #include "chart/sky_view.h"
+#include "chart/star_identify.h"
 #include "chart_star_test_support.h"
 #include "chart_view_support.h"
 #include "test_allegro.h"
@@ -461,6 +462,32 @@ TEST_F(ScopeViewTest, KeysActOnTheirButtonsAndSettings)
     }
 }
 
+TEST_F(ScopeViewTest, AMaskOffTheChartOrOfNoSizeLeavesNoPicture)
+{
+    // The panel is the part of the mask's place on the chart bitmap.
+    struct { int x, y, w, h, panel_w, panel_h; } cases[] = {
+        {10, 30, 0, 220, 0, 0}, {10, 30, 230, 0, 0, 0},        // no size: no scale to draw with
+        {5000, 30, 230, 220, 0, 0}, {-300, 30, 230, 220, 0, 0}, // wholly off the chart
+        {-30, 200, 230, 220, 200, 152},                         // partly off: cut
+    };
+    for (const auto &c : cases) {
+        SKIN_ELEMENT &mask = skin_elements[SKIN_TELESCOPE_MASK];
+        mask.x = c.x;
+        mask.y = c.y;
+        mask.w = c.w;
+        mask.h = c.h;
+        for (int key : {0, (int)'4', (int)'C', (int)'F', (int)'Z'})
+            EXPECT_EQ(run_scope_view(key), 0);
+        EXPECT_EQ(scope_panel_w, c.panel_w) << c.x << "," << c.y;
+        EXPECT_EQ(scope_panel_h, c.panel_h) << c.x << "," << c.y;
+        EXPECT_EQ(scope_bitmap != nullptr, c.panel_w > 0);
+        if (scope_bitmap) {
+            EXPECT_EQ(scope_bitmap->x_ofs, 0);
+            EXPECT_EQ(scope_bitmap->y_ofs, 200);
+        }
+    }
+}
+
 namespace {
 
 // The chart's Sun, Moon and minor planets as the sky chart leaves them.
@@ -502,4 +529,28 @@ TEST_F(ScopeMarksTest, SunMoonAndPlanetsAtTheirJ2000Places)
     EXPECT_TRUE(is(cx + 3, cy + 18, 40));
     run_scope_view('A');
     EXPECT_FALSE(is(cx + 3, cy + 18, 40));
+}
+
+TEST_F(ScopeMarksTest, StarAtTheCrosshairIsNamed)
+{
+    set_chart_target(6.0, 30.0);
+    run_scope_view(0);
+    const double px = 1.0 / 55.0;   // a pixel at zoom 0, degrees
+    // Level 1: 4 pixels south is within reach; level 2, 5 pixels north, is not.
+    install_stars({{star_at(6.0, 30.0 - 4.2 * px, 700, "K0", 3)}, {star_at(6.0, 30.0 + 5.5 * px, 750)}});
+    run_scope_view(0);
+    EXPECT_EQ(identify_star_at_scope_cursor(), 0);
+    EXPECT_NE(std::string(star_info_line).find("TYC"), std::string::npos) << star_info_line;
+    install_stars({{star_at(6.0, 30.0 - 5.5 * px, 700)}, {star_at(6.0, 30.0 + 3.2 * px, 750)}});
+    run_scope_view(0);
+    EXPECT_EQ(identify_star_at_scope_cursor(), 1);
+    // None within reach: the Sun there, else nothing found.
+    install_stars({{star_at(6.0, 31.0, 700)}});
+    chart_sun_j2000_ra = 6.0;
+    chart_sun_j2000_dec = 30.0;
+    EXPECT_EQ(identify_star_at_scope_cursor(), -1);
+    EXPECT_NE(std::string(star_info_line).find("SUN"), std::string::npos) << star_info_line;
+    chart_sun_j2000_dec = -30.0;
+    EXPECT_EQ(identify_star_at_scope_cursor(), -1);
+    EXPECT_STREQ(star_info_line, "   Star not found.");
 }

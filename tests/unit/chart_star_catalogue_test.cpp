@@ -368,17 +368,20 @@ TEST_F(StarCatalogueTest, EmptyCellStartsAreNotChecked)
     EXPECT_STREQ(status_text, "Done. 15 Found 7 stars in  TYC Star Catalog");
 }
 
-// A name that opens but cannot be read (here a directory) is an
-// unreadable file: the store stays, the error names it.
-TEST_F(StarCatalogueTest, UnreadableFileKeepsTheStore)
+// A directory in place of the catalogue is no file: the fall-back is
+// loaded, and with neither the store stays and the error names the
+// fall-back.
+TEST_F(StarCatalogueTest, DirectoryInPlaceOfTheFileIsMissing)
 {
     ASSERT_EQ(write_small(data.path("hipstar.bin")), 7);
     ASSERT_EQ(load_star_catalogue(CATALOGUE_HIPPARCOS), 7);
     const STAR_SNAPSHOT before = STAR_SNAPSHOT::take();
     ASSERT_EQ(mkdir(data.path("tycstar.bin").c_str(), 0700), 0);
-    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
-    EXPECT_STREQ(status_text, "Error reading file: tycstar.bin");
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -1);
+    EXPECT_STREQ(status_text, "Error reading file: tycstar7.bin");
     EXPECT_TRUE(before.unchanged());
+    ASSERT_EQ(write_small(data.path("tycstar7.bin")), 7);
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 3);  // the fall-back's three levels
     rmdir(data.path("tycstar.bin").c_str());
 }
 

@@ -14,6 +14,7 @@
 #include "chart/star_catalogue.h"
 #include "platform/paths.h"
 #include "state/settings.h"
+#include "scratch_directory.h"
 
 inline STAR make_star(int32_t number, int mag100, const char *spectral, float ra, float dec)
 {
@@ -32,16 +33,13 @@ struct SCRATCH_DATA_DIR {
     std::string dir;
     SCRATCH_DATA_DIR()
     {
-        char name[] = "/tmp/korvelin_stars_XXXXXX";
-        const char *made = mkdtemp(name);
-        dir = made ? made : "/tmp";
+        dir = make_scratch_directory("korvelin_stars");
         set_data_directory(dir.c_str());
     }
     ~SCRATCH_DATA_DIR()
     {
         set_data_directory(nullptr);
-        std::string cmd = "rm -rf '" + dir + "'";
-        if (dir != "/tmp" && std::system(cmd.c_str()) != 0) {}
+        remove_scratch_directory(dir);
     }
     std::string path(const char *name) const { return dir + "/" + name; }
     void remove(const char *name) const { std::remove(path(name).c_str()); }

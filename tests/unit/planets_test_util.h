@@ -18,6 +18,7 @@
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/status.h"
+#include "scratch_directory.h"
 
 // A main-belt orbit (about Ceres') with the given number, name and H.
 inline PLANET test_planet(int number, const char *name, float h)
@@ -65,9 +66,8 @@ protected:
         reset_settings();
         reset_run_state();
         chart_jd = 2451290.5;
-        char tmpl[] = "/tmp/korvelin_planets_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = make_scratch_directory("korvelin_planets");
+        ASSERT_FALSE(dir.empty());
         set_data_directory(dir.c_str());
         clear_planet_store();
         clear_appulses();
@@ -75,8 +75,7 @@ protected:
     void TearDown() override
     {
         set_data_directory(nullptr);
-        std::string command = "rm -rf '" + dir + "'";
-        if (std::system(command.c_str()) != 0)
+        if (!remove_scratch_directory(dir))
             ADD_FAILURE() << "could not remove " << dir;
     }
     std::string path(const char *name) const { return dir + "/" + name; }

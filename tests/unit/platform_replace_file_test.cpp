@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/replace_file.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ struct ReplaceFile : ::testing::Test {
     std::string dir, path;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/korvelin_replace_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = make_scratch_directory("korvelin_replace");
+        ASSERT_FALSE(dir.empty());
         path = dir + "/kept.bin";
         std::ofstream(path, std::ios::binary) << "old content";
     }

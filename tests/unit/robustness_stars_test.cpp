@@ -229,11 +229,11 @@ TEST_F(RobustnessStarCatalogue, CountsAtTheStoresCapacity)
 
 TEST_F(RobustnessStarCatalogue, DirectoriesAndMissingFiles)
 {
-    // A directory opens but does not read: damaged, the store kept.
+    // A directory is no file: the fall-back is looked for, the store kept.
     std::remove(data.path("tycstar.bin").c_str());
     ASSERT_EQ(mkdir(data.path("tycstar.bin").c_str(), 0700), 0);
-    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -2);
-    EXPECT_EQ(std::string(status_text), "Error reading file: tycstar.bin");
+    EXPECT_EQ(load_star_catalogue(CATALOGUE_TYCHO), -1);
+    EXPECT_EQ(std::string(status_text), "Error reading file: tycstar7.bin");
     EXPECT_TRUE(before.unchanged());
     // Neither file: the fall-back's name in the text, the store kept.
     EXPECT_EQ(load_star_catalogue(CATALOGUE_PPM), -1);

@@ -13,6 +13,7 @@
 #include "screen/help.h"
 #include "screen/help_file.h"
 #include "screen/input.h"
+#include "screen/skin/skin.h"
 #include "screen_font_fixtures.h"
 
 namespace {
@@ -36,12 +37,14 @@ std::vector<HELP_SOURCE_TOPIC> fixture_topics()
     return t;
 }
 
-// FILE row 0 opens P, PLANET row 2 opens ROW; all other rows none.
+// FILE row 0 opens P, PLANET row 2 ROW and row 5 FULL; all other rows
+// none.
 std::vector<int> fixture_context()
 {
     std::vector<int> c(HELP_CONTEXT_USED, 0);
     c[0 * 20 + 0] = T_P;
     c[3 * 20 + 2] = T_ROW;
+    c[3 * 20 + 5] = T_FULL;
     return c;
 }
 
@@ -270,6 +273,23 @@ TEST_F(HelpViewer, FollowsLinksAndGoesBackTheWayItCame)
     }
 }
 
+// The way back holds the last 64 topics: after 70 links, 64 Esc go back
+// and the 65th closes.
+TEST_F(HelpViewer, TheWayBackKeepsTheLatestTopics)
+{
+    std::string keys = "key";
+    for (int i = 0; i < 35; ++i)
+        keys += " 1 2";  // P -> Q -> P
+    for (int i = 0; i < HELP_WAY_DEPTH + 1; ++i)
+        keys += " Esc";
+    script(keys);
+    run_help_viewer(0, 0);
+    ASSERT_EQ(shown.size(), 1u + 70 + HELP_WAY_DEPTH);
+    // 64 steps back from the 70th topic: the 6th, P, with no way further.
+    EXPECT_EQ(shown.back().first, T_P);
+    EXPECT_EQ(shown.back().second, 0);
+}
+
 TEST_F(HelpViewer, EachTopicShownRecordsWhereItWasReachedFrom)
 {
     script("key 1 1 Esc F1");
@@ -321,6 +341,35 @@ TEST_F(HelpViewer, ClicksInsideTheWindowNeverReachThePageBeneath)
         }
     EXPECT_EQ(hit_map[10][5], 6);  // the row's cells outside the window stay
     pop_panel(PANEL_HELP);
+}
+
+// A telescope skin button under the window (its key '3' would follow the
+// third link) answers a click outside the window only.
+TEST_F(HelpViewer, TelescopeButtonsBeneathTheWindowTakeNoClick)
+{
+    const SKIN_ELEMENT face = skin_elements[SKIN_TELESCOPE_SKIN];
+    const int element = ZONE_FIRST_VIEW + 12 - SKIN_ZONE_OFFSET;  // zone 68, key '3'
+    const SKIN_ELEMENT button = skin_elements[element];
+    ASSERT_EQ(zones[element + SKIN_ZONE_OFFSET].key, '3');
+    skin_screen_x = skin_screen_y = 0;
+    skin_elements[SKIN_TELESCOPE_SKIN].w = 640;
+    skin_elements[SKIN_TELESCOPE_SKIN].h = 480;
+    SKIN_ELEMENT &b = skin_elements[element];
+    b.state = 0;
+    b.hit_x = b.hit_y = 0;
+    b.hit_w = 640;
+    b.hit_h = 480;
+    script("click 300 200\nkey F1");  // inside the window
+    push_panel(PANEL_HELP);
+    run_help_viewer(3, 5);
+    EXPECT_EQ(topics_shown(), std::vector<int>{T_FULL});
+    shown.clear();
+    script("click 300 420\nkey F1");  // below it
+    run_help_viewer(3, 5);
+    EXPECT_EQ(topics_shown(), (std::vector<int>{T_FULL, T_R}));
+    pop_panel(PANEL_HELP);
+    skin_elements[SKIN_TELESCOPE_SKIN] = face;
+    skin_elements[element] = button;
 }
 
 TEST_F(HelpViewer, LinkButtonsFillEmptyPositionsWithBackAndExit)
@@ -463,6 +512,37 @@ TEST_F(HelpViewer, DamagedMissingOrNonRegularFilesFallBackToTheFontList)
         EXPECT_EQ(pixels(), before);
     }
     rmdir(dir.c_str());
+}
+
+// Random byte changes: each file is refused with the error box or read,
+// and every topic of one that is read draws without a read outside it
+// (the sanitizer build watches).
+TEST_F(HelpViewer, RandomlyChangedFilesAreRefusedOrDrawnSafely)
+{
+    const std::vector<unsigned char> good = small_image();
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    int read = 0;
+    push_panel(PANEL_HELP);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<unsigned char> b = good;
+        for (int k = 1 + next() % 3; k > 0; --k)
+            b[next() % b.size()] = static_cast<unsigned char>(next());
+        write_file(b);
+        script("key Enter");
+        const int result = load_help_file_from(path.c_str());
+        if (result != 0) {
+            EXPECT_EQ(result, KEY_CODE_ENTER);
+            EXPECT_EQ(help_loaded, 0);
+            continue;
+        }
+        ++read;
+        stop_device_script();
+        for (int t = 0; t < help_topic_count; ++t)
+            show_help_topic(t, 0);
+    }
+    pop_panel(PANEL_HELP);
+    EXPECT_GT(read, 0);  // some changes leave a sound file
 }
 
 TEST_F(HelpViewer, DebugModeShowsTheSizesOnce)

@@ -18,6 +18,7 @@
 #include "planets/planets.h"
 #include "state/settings.h"
 #include "state/status.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ struct ShellStartup : InputTest {
 
 TEST_F(ShellStartup, MissingFontsStopBeforeAnythingElse)
 {
-    char dir[] = "/tmp/korvelin_nofonts_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    set_data_directory(dir);
+    const std::string dir = make_scratch_directory("korvelin_nofonts");
+    ASSERT_FALSE(dir.empty());
+    set_data_directory(dir.c_str());
     script("");  // any wait would end the test
     splash_line[0] = 0;
     EXPECT_EQ(init_program(16), -1);
     EXPECT_STREQ(splash_line, "");
     EXPECT_EQ(current_page, PAGE_NONE);
-    rmdir(dir);
+    remove_scratch_directory(dir);
 }
 
 TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
