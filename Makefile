@@ -51,6 +51,7 @@ data: build
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
 	$(BUILD)/tools/make_star_images data
 	$(BUILD)/tools/make_places data
+	python3 tools/make_constellation_tables.py
 	$(BUILD)/tools/make_help tools/help/korvelin.txt data/korvelin.hlp
 
 clean:

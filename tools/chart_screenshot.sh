@@ -12,18 +12,20 @@
 #   KEYS         chart keys in the device script's names, one press each:
 #                F4 (zoom in), F3, F2, n, '#', c, a, 1, Up, i ...; and
 #                move:X,Y to put the pointer at screen pixel (X, Y), which
-#                the cursor follows on the next key
+#                the cursor follows on the next key (F4 centres on the
+#                cursor as it stood before the key: move, press F2, move
+#                off the chart, then zoom)
 #
 # Example: grid, constellations and minor planets, then Orion at zoom 4
 # on 2026-03-01 at 21:30 UTC:
 #   tools/chart_screenshot.sh orion.png 1280 32 "2026-03-01 21:30:00" \
-#       '#' c a move:940,468 F4 F4 F4
+#       '#' c a move:940,468 F2 move:5,5 F4 F4 F4
 # Needs Xvfb, xwd and ImageMagick (make deps installs them) and a built
 # program (make build).
 set -eu
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 KORVELIN=${KORVELIN:-$HERE/build/korvelin}
-[ $# -ge 1 ] || { sed -n 2,20p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,24p "$0"; exit 2; }
 OUT=$(readlink -f "$1"); shift
 WIDTH=1024 DEPTH=32
 if [ $# -ge 2 ] && [[ $1 =~ ^[0-9]+$ ]] && [[ $2 =~ ^[0-9]+$ ]]; then

@@ -182,9 +182,11 @@ int search_appulses(int first, double limit, int later_only)
 
     add_progress_line("Checking stars...");
 
+    // An object whose orbit gives no place is searched for nothing.
     int last = 0;
     for (int slot = first; slot < count; ++slot)
-        last = search_star_appulses(slot, planet_positions[slot].ra, planet_positions[slot].dec,
-                                    limit);
+        if (planet_levels[slot] != LEVEL_NONE)
+            last = search_star_appulses(slot, planet_positions[slot].ra,
+                                        planet_positions[slot].dec, limit);
     return last;
 }

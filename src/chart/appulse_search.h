@@ -19,7 +19,8 @@ enum {
 // Empties the appulse list, appends the pairs of every slot from `first`
 // to planet_count - 1 (within `limit` degrees, each pair once when
 // later_only), writes "Checking stars..." to the open progress box, then
-// appends the star appulses of the same slots.  All pairs come before
+// appends the star appulses of the same slots (a slot whose orbit gives
+// no place, level 0, is searched for nothing).  All pairs come before
 // all star entries, each group in slot order.  Returns the number of star
 // appulses found for the last slot.
 int search_appulses(int first, double limit, int later_only);

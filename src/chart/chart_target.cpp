@@ -23,8 +23,8 @@ int set_chart_target(double ra_hours, double dec_deg)
 
 int set_chart_target_planet(int slot)
 {
-    if (slot < 0 || slot >= MAX_PLANET_SLOTS)
-        return 0;
+    if (slot < 0 || slot >= MAX_PLANET_SLOTS || planet_levels[slot] == LEVEL_NONE)
+        return 0;   // no place: the chart stays where it is
     const PLANET_POS &p = planet_positions[slot];
     set_chart_target(p.ra, p.dec);
     return 0;
@@ -40,7 +40,8 @@ int set_chart_target_appulse(int entry)
 
 int set_chart_target_ephemeris(int entry)
 {
-    if (entry < 0 || entry >= ephemeris_filled || entry >= MAX_EPHEMERIDES)
+    if (entry < 0 || entry >= ephemeris_filled || entry >= MAX_EPHEMERIDES ||
+        ephemerides[entry].level == LEVEL_NONE)
         return 0;
     set_chart_target(ephemerides[entry].ra, ephemerides[entry].dec);
     return TARGET_FOUND_KEY;

@@ -42,14 +42,14 @@ int find_planet_appulses(int planet, double limit, int later_only)
     if (planet < 0 || planet >= count)
         return 0;
     const PLANET_POS &p = planet_positions[planet];
-    if (p.zone < 0 || p.zone >= SKY_CELL_COUNT)
+    if (planet_levels[planet] == LEVEL_NONE || p.zone < 0 || p.zone >= SKY_CELL_COUNT)
         return 0;
     int found = 0;
     for (int c = later_only ? planet + 1 : 0; c < count; ++c) {
         if (c == planet)
             continue;
         const PLANET_POS &q = planet_positions[c];
-        if (q.zone != p.zone)
+        if (planet_levels[c] == LEVEL_NONE || q.zone != p.zone)
             continue;
         double d = appulse_separation(p.ra, p.dec, q.ra, q.dec);
         if (d <= limit || std::isnan(d)) {

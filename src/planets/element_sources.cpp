@@ -425,17 +425,20 @@ int parse_mpcorb_line(const char *line, PLANET *out)
         number = std::atoi(r + 1);
         const char *close = std::strchr(r, ')');
         r = close ? close + 1 : r + std::strlen(r);
-        split_designation(r, name);
-    } else {
-        // A provisional designation such as "2023 AA1" is the name itself.
-        size_t n = std::strlen(r);
-        while (n > 0 && r[n - 1] == ' ')
-            --n;
-        if (n > PLANET_NAME_SIZE - 1)
-            n = PLANET_NAME_SIZE - 1;
-        std::memcpy(name, r, n);
-        name[n] = '\0';
+        while (*r == ' ')
+            ++r;
     }
+    // What follows the number is the name as it stands: a name ("Ceres")
+    // or, for a numbered object without one, its provisional designation
+    // ("2014 OG394"), whose year is part of it; so is an unnumbered
+    // object's designation ("2023 AA1").
+    size_t len = std::strlen(r);
+    while (len > 0 && r[len - 1] == ' ')
+        --len;
+    if (len > PLANET_NAME_SIZE - 1)
+        len = PLANET_NAME_SIZE - 1;
+    std::memcpy(name, r, len);
+    name[len] = '\0';
     if (number == 0) {
         char designation[8];
         columns(line, length, 1, 7, designation, sizeof designation);

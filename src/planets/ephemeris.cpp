@@ -1,5 +1,7 @@
 #include "planets/ephemeris.h"
 
+#include <cmath>
+
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "state/settings.h"
@@ -41,10 +43,12 @@ int generate_ephemeris(int slot)
         const PLANET_POS &pos = planet_positions[slot];
         entry.planet = slot;
         entry.jd = jd;
-        entry.ra = pos.ra;
-        entry.dec = pos.dec;
-        entry.delta = pos.delta;
-        entry.magnitude = pos.magnitude;
+        entry.level = planet_levels[slot];
+        const bool placed = entry.level != LEVEL_NONE;
+        entry.ra = placed ? pos.ra : NAN;
+        entry.dec = placed ? pos.dec : NAN;
+        entry.delta = placed ? pos.delta : NAN;
+        entry.magnitude = placed ? pos.magnitude : NAN;
         entry.batch = ephemeris_batch;
         jd += set_doubles[SD_EPHEM_INTERVAL];
     }

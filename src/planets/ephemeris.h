@@ -15,6 +15,9 @@ struct EPHEM_ENTRY {
     double delta;       // AU
     double magnitude;   // one-object rule
     int32_t batch;      // number of the run that wrote the entry
+    int32_t level;      // brightness level (one-object rule); 0 when the orbit
+                        // gives no place: ra, dec, delta and magnitude are then
+                        // NaN, and the row shows "undefined "
 };
 
 extern EPHEM_ENTRY ephemerides[MAX_EPHEMERIDES];

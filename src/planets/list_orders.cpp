@@ -13,21 +13,25 @@ int sort_keys[MAX_PLANET_SLOTS];
 namespace {
 
 // A bucket sort, stable within a key: the slots of key 0 in slot order,
-// then those of key 1, and so on.  Slots with a key outside 0..key_count-1
-// are not placed.
+// then those of key 1, and so on; after them, in slot order, the slots
+// whose orbit gives no place (level 0), whatever their key.  Other slots
+// with a key outside 0..key_count-1 are not placed.
 void build_order(int count, int key_count, int *order)
 {
     int starts[RA_KEY_COUNT + 1] = {0};
     for (int slot = 0; slot < count; ++slot) {
         int k = sort_keys[slot];
-        if (k >= 0 && k < key_count)
+        if (planet_levels[slot] != LEVEL_NONE && k >= 0 && k < key_count)
             ++starts[k + 1];
     }
     for (int k = 0; k < key_count; ++k)
         starts[k + 1] += starts[k];
+    int placed = starts[key_count];
     for (int slot = 0; slot < count; ++slot) {
         int k = sort_keys[slot];
-        if (k >= 0 && k < key_count)
+        if (planet_levels[slot] == LEVEL_NONE)
+            order[placed++] = slot;
+        else if (k >= 0 && k < key_count)
             order[starts[k]++] = slot;
     }
 }

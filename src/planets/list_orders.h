@@ -15,10 +15,11 @@ extern int ra_order[MAX_PLANET_SLOTS];
 extern int sort_keys[MAX_PLANET_SLOTS];
 
 // Rebuilds both orders from the places in planet_positions and the Sun's
-// right ascension at jd; slots in increasing order within a key.  A slot
-// whose key falls outside the placed range (its place not a number) is
-// left out; the entries after the last placed one are not touched.
-// Returns 0.
+// right ascension at jd; slots in increasing order within a key.  The
+// slots whose orbit gives no place (level 0 in planet_levels) follow every
+// placed one, in slot order.  A slot whose key falls outside the placed
+// range is left out; the entries after the last placed one are not
+// touched.  Returns 0.
 int sort_planets_by_opposition_and_ra(double jd);
 
 // The keys, for a right ascension and the anti-solar right ascension

@@ -45,12 +45,15 @@ int slots_in_use()
 }
 
 // The geocentric place of one slot at jd; -1 when the orbit gives no
-// usable place (e of 1 or more, elements that are not numbers).
+// usable place (e of 1 or more, elements that are not numbers, an
+// absolute magnitude that is not a number).
 int geocentric_place(int slot, double jd, const EARTH_STATE &earth, PLACE_RESULT *out)
 {
     double h, m, node, w, i, e, n, a, k, epoch_jd, period, t_peri;
     get_planet_elements(slot, &h, &m, &node, &w, &i, &e, &n, &a, &k, &epoch_jd,
                         &period, &t_peri);
+    if (!std::isfinite(h))
+        return -1;
     double t;
     find_next_perihelion(slot, jd, &t);
     double x, y, z, r;
@@ -87,6 +90,19 @@ void clear_place(PLANET_POS *pos)
     pos->dec = 0.0f;
     pos->delta = 0.0f;
     pos->magnitude = 0.0f;
+}
+
+// A slot whose orbit gives no place: level 0, which every reader takes as
+// "no place" (never drawn, searched or ordered among the placed ones).
+void mark_no_place(int slot, bool all_objects)
+{
+    PLANET_POS &pos = planet_positions[slot];
+    clear_place(&pos);
+    if (all_objects) {
+        pos.zone = NO_SKY_CELL;
+        pos.phase_pct = 0;
+    }
+    planet_levels[slot] = LEVEL_NONE;
 }
 
 }  // namespace
@@ -214,14 +230,15 @@ int compute_all_planet_positions(double jd)
     for (int slot = 0; slot < count; ++slot) {
         PLACE_RESULT place;
         PLANET_POS &pos = planet_positions[slot];
-        if (geocentric_place(slot, jd, earth, &place) != 0) {
-            clear_place(&pos);
-            pos.zone = NO_SKY_CELL;
-            pos.phase_pct = 0;
-            planet_levels[slot] = LEVEL_NONE;
+        double magnitude = 0.0;
+        if (geocentric_place(slot, jd, earth, &place) == 0)
+            magnitude = (place.h + 5.0 * std::log10(place.r * place.delta)) * place.q;
+        else
+            magnitude = NAN;
+        if (std::isnan(magnitude)) {
+            mark_no_place(slot, true);
             continue;
         }
-        double magnitude = (place.h + 5.0 * std::log10(place.r * place.delta)) * place.q;
         pos.ra = (float)place.ra_hours;
         pos.dec = (float)place.dec_degrees;
         pos.delta = (float)place.delta;
@@ -244,13 +261,14 @@ int compute_planet_position(int slot, double jd)
     compute_earth(jd, &earth);
     PLACE_RESULT place;
     PLANET_POS &pos = planet_positions[slot];
-    if (geocentric_place(slot, jd, earth, &place) != 0) {
-        clear_place(&pos);
-        planet_levels[slot] = LEVEL_NONE;
+    double magnitude = NAN;
+    if (geocentric_place(slot, jd, earth, &place) == 0)
+        magnitude = (place.h + 2.17147 * (std::log(place.delta) + place.k * std::log(place.r))) /
+                    std::sqrt(place.q);
+    if (std::isnan(magnitude)) {   // an infinite one (q = 0) still has a place
+        mark_no_place(slot, false);
         return 0;
     }
-    double magnitude = (place.h + 2.17147 * (std::log(place.delta) + place.k * std::log(place.r))) /
-                       std::sqrt(place.q);
     pos.ra = (float)place.ra_hours;
     pos.dec = (float)place.dec_degrees;
     pos.delta = (float)place.delta;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "astro/calendar.h"
 #include "astro/texts.h"
@@ -67,6 +68,25 @@ int julian_day_from_yyyymmdd(int v)
         return 0;
     return (int)jd;
 }
+
+namespace {
+
+// Elements that describe an orbit a record can hold: numbers, within the
+// float range, a positive axis and a non-negative eccentricity.  (An
+// eccentricity of 1 or more is an orbit the position code gives no place
+// for; the object is kept and shown as such.)
+bool elements_make_orbit(double h, double m, double w, double node, double inc, double e,
+                         double a)
+{
+    const double FLOAT_MAX = 3.4028234663852886e38;
+    for (double v : {h, m, w, node, inc, e, a})
+        if (!(std::fabs(v) <= FLOAT_MAX))
+            return false;
+    return a > 0.0 && (float)a > 0.0f && std::isfinite(std::pow(a, 1.5)) &&
+           std::pow(a, 1.5) <= FLOAT_MAX && e >= 0.0;
+}
+
+}  // namespace
 
 int parse_user_planet_line(const char *line)
 {
@@ -135,7 +155,7 @@ int parse_user_planet_line(const char *line)
     // perihelion (or one a whole period from it where M passed 0).
     set_planet_perihelion(&edit_planet, stored_n != 0.0 ? derived_perihelion_jd(&edit_planet)
                                                         : epoch_0h);
-    return got;
+    return elements_make_orbit(h, m, w, node, inc, e, a) ? got : -1;
 }
 
 int load_user_planets(const char *file)
@@ -163,7 +183,8 @@ int load_user_planets(const char *file)
     while (k < MAX_SELECTED_PLANETS && read_text_line(f) != 0) {
         if (std::strlen(line_buffer) < USER_LINE_MIN_LENGTH || line_buffer[0] == ';')
             continue;
-        parse_user_planet_line(line_buffer);
+        if (parse_user_planet_line(line_buffer) < 0)
+            continue;   // elements that make no orbit make no object
 
         int match = -1;
         for (int slot = 0; slot < planet_count && slot < MAX_PLANET_SLOTS; ++slot)

@@ -40,7 +40,9 @@ int write_user_planet_line(FILE *f);
 
 // Fills edit_planet from a data line of the file.  Returns the number of
 // values read after column 26 (8 for a complete line; those missing are
-// 0).
+// 0), or -1 when the elements make no orbit (an axis that is not above 0,
+// a negative eccentricity, values that are not numbers or beyond what a
+// record holds): the loader takes no object from such a line.
 int parse_user_planet_line(const char *line);
 
 #endif

@@ -1,7 +1,8 @@
 // Writing a file that replaces an older one: everything goes to a
-// temporary file beside it, which is renamed over the old file only when
-// every write and the close succeeded.  A failed write leaves the old
-// file as it was.
+// temporary file beside it (made exclusively, under a name no one can
+// guess), which is flushed to the disk and renamed over the old file only
+// when every write and the close succeeded.  A failed write leaves the
+// old file as it was; so does a power cut at any moment.
 #ifndef KORVELIN_PLATFORM_REPLACE_FILE_H
 #define KORVELIN_PLATFORM_REPLACE_FILE_H
 
@@ -13,11 +14,12 @@ enum { REPLACE_PATH_SIZE = 272 };
 struct REPLACEMENT {
     FILE *file;                        // the temporary file, open for binary writing
     char path[REPLACE_PATH_SIZE];      // the file to replace
-    char temp_path[REPLACE_PATH_SIZE]; // path + ".tmp"
+    char temp_path[REPLACE_PATH_SIZE]; // path + "." and six random characters
 };
 
-// Opens path + ".tmp" for writing.  Returns 0, or -1 (nothing opened)
-// when the path is too long or the file cannot be made.
+// Creates the temporary file beside path, with the old file's permissions
+// (or a new file's), open for writing.  Returns 0, or -1 (nothing
+// opened) when the path is too long or the file cannot be made.
 int open_replacement(REPLACEMENT *r, const char *path);
 
 // Closes the temporary file; when ok is true and the close succeeded it

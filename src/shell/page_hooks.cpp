@@ -8,6 +8,7 @@
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell/text_exports.h"
+#include "shell/time_setting.h"
 #include "state/settings.h"
 
 PAGE_HOOK_CALLS page_hook_calls;
@@ -63,15 +64,15 @@ int page_select_place(int place)
 double page_set_time_from_settings()
 {
     ++page_hook_calls.time_from_settings;
-    julian_day_from_local_time(set_ints[SI_YEAR], set_ints[SI_MONTH], set_ints[SI_DAY],
-                               static_cast<int>(active_place_time_zone), set_ints[SI_HOUR],
-                               set_ints[SI_MINUTE], 0.0);
-    return time_jd;
+    double jd = time_jd;
+    set_time_from_settings(&jd);
+    return jd;
 }
 
 int page_set_time_now()
 {
     ++page_hook_calls.time_now;
+    set_time_now();
     return 0;
 }
 

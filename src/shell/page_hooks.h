@@ -42,12 +42,11 @@ int page_select_place(int place);
 
 // set_time_from_settings(): the Julian Day of the date fields set_ints
 // 14..18 as local time of the active place, which also becomes time_jd.
-// Until then the same computed here, with the active place's whole-hour
-// zone.  Returns the Julian Day.
+// Returns the Julian Day.
 double page_set_time_from_settings();
 
 // set_time_now(): the clock into time_jd, the date fields and the Julian
-// Day field.  Until then time_jd stays as it is.  Returns 0.
+// Day field.  Returns 0.
 int page_set_time_now();
 
 // --- List pages and text exports (shell/list_pages, shell/text_exports) -----

@@ -97,6 +97,20 @@ x_extent() {
             END { if (seen) print lo, hi; else print "none" }'
 }
 
+# until_shown NAME TEST...: screenshots into NAME until "TEST... NAME"
+# holds (10 s).
+until_shown() {
+    local name=$1
+    shift
+    for _ in $(seq 50); do
+        running || fail "program ended while waiting for $name"
+        shot "$name"
+        if "$@" "$name"; then return 0; fi
+        sleep 0.2
+    done
+    fail "timed out waiting for $name"
+}
+
 # wait_program SECONDS: waits for the program to end; sets STATUS.
 wait_program() {
     local limit=$(( $1 * 10 ))

@@ -124,6 +124,14 @@ status_crop again
     fail "started again, the status line is not the one F2 drew"
 [ "$(compare -metric AE "$S/small.status.png" "$S/again.status.png" null: 2>&1 | cut -d' ' -f1)" != 0 ] ||
     fail "started again, the status line still shows the first place"
+# The clock stands at the same local time: at Maunakea (zone -10, 155.5
+# degrees west) the sidereal time and the Julian Day on row 1 from column
+# 58 are not Greenwich's.
+for name in small again; do
+    convert "$S/$name.png" -crop 176x11+464+21 +repage "$S/$name.sidereal.png"
+done
+[ "$(compare -metric AE "$S/small.sidereal.png" "$S/again.sidereal.png" null: 2>&1 | cut -d' ' -f1)" -gt 20 ] ||
+    fail "the sidereal time and Julian Day do not follow the active place"
 cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"
 rm -f "$RUN/place.dat"
 cleanup

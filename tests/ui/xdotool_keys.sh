@@ -16,18 +16,6 @@ PROGRAM_PID=$!
 BOX_X=320 BOX_Y=208   # inside panel 3, clear of its texts
 TITLE_X=100 TITLE_Y=8 # the title bar
 
-# until NAME CONDITION...: screenshots until the condition holds (10 s).
-until_shown() {
-    local name=$1
-    shift
-    for _ in $(seq 50); do
-        running || fail "program ended while waiting for $name"
-        shot "$name"
-        if "$@" "$name"; then return 0; fi
-        sleep 0.2
-    done
-    fail "timed out waiting for $name"
-}
 box_shown() { ! is_black "$1" $BOX_X $BOX_Y; }
 no_box() { is_black "$1" $BOX_X $BOX_Y; }
 title_shown() { ! is_black "$1" $TITLE_X $TITLE_Y; }

@@ -12,6 +12,7 @@
 #include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
 #include "planets/appulses.h"
+#include "planets/major_planet_records.h"
 #include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
@@ -243,6 +244,7 @@ TEST_F(ChartAppulseSearchTest, PairsBeforeStarsInSlotOrder)
         planet_positions[i].ra = pos[i][0];
         planet_positions[i].dec = pos[i][1];
         planet_positions[i].zone = sky_cell_of(pos[i][0], pos[i][1]);
+        planet_levels[i] = 35;
     }
     current_appulse = 5;
     search_appulses(0, 0.2, 1);
@@ -258,6 +260,34 @@ TEST_F(ChartAppulseSearchTest, PairsBeforeStarsInSlotOrder)
         EXPECT_EQ(stars[appulses[1 + k].other].number, want[k][1]);
     }
     planet_count = 0;
+    for (int i = 0; i < 4; ++i)
+        planet_levels[i] = LEVEL_NONE;
+}
+
+// Objects whose orbit gives no place (stored as 0 h, 0 degrees) find no
+// stars, however many stand at 0 h on the equator.
+TEST_F(ChartAppulseSearchTest, ObjectsWithoutAPlaceFindNoStars)
+{
+    install_catalogue({make_star(0.0, 0.0, 1), make_star(0.01, 0.05, 2), make_star(23.99, -0.1, 3)},
+                      16000);
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i)
+        make_major_planet_record(i, 2459800.0, &planets[i]);
+    for (int i = 0; i < 2; ++i) {
+        PLANET &p = planets[MAJOR_PLANET_COUNT + i];
+        p = planets[2];   // Mars' orbit, made open
+        p.number = 100 + i;
+        p.eccentricity = i == 0 ? 1.0f : 1.2f;
+    }
+    planet_count = MAJOR_PLANET_COUNT + 2;
+    compute_all_planet_positions(2459900.5);
+    search_appulses(MAJOR_PLANET_COUNT, 1.0, 1);
+    EXPECT_EQ(appulse_count, 0);
+    // The same places given a level are searched: the stars are there.
+    planet_levels[MAJOR_PLANET_COUNT] = 35;
+    search_appulses(MAJOR_PLANET_COUNT, 1.0, 1);
+    EXPECT_EQ(appulse_count, 3);
+    planet_count = 0;
+    clear_planet_store();
 }
 
 // The real Tycho catalogue against the real database: for every object,

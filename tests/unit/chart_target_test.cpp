@@ -17,16 +17,26 @@ namespace {
 
 class ChartTargetTest : public ::testing::Test {
 protected:
+    // Every object and entry has a place unless a test takes it away.
     void SetUp() override
     {
         reset_chart_target();
         clear_appulses();
         ephemeris_filled = 0;
+        set_levels(35);
     }
     void TearDown() override
     {
         clear_appulses();
         ephemeris_filled = 0;
+        set_levels(LEVEL_NONE);
+    }
+    static void set_levels(int level)
+    {
+        for (int &l : planet_levels)
+            l = level;
+        for (EPHEM_ENTRY &e : ephemerides)
+            e.level = level;
     }
 
     void expect_target(double ra, double dec)
@@ -63,6 +73,8 @@ TEST_F(ChartTargetTest, PlanetTakesTheFloatPosition)
     set_chart_target(1.0, 2.0);
     EXPECT_EQ(set_chart_target_planet(-1), 0);
     EXPECT_EQ(set_chart_target_planet(MAX_PLANET_SLOTS), 0);
+    planet_levels[42] = LEVEL_NONE;   // an orbit that gives no place
+    EXPECT_EQ(set_chart_target_planet(42), 0);
     expect_target(1.0, 2.0);
 }
 
@@ -102,6 +114,8 @@ TEST_F(ChartTargetTest, EphemerisEntry)
 
     EXPECT_EQ(set_chart_target_ephemeris(2), 0);
     EXPECT_EQ(set_chart_target_ephemeris(-3), 0);
+    ephemerides[0].level = LEVEL_NONE;   // a row without a place
+    EXPECT_EQ(set_chart_target_ephemeris(0), 0);
     expect_target(22.2, -6.0);
 }
 

@@ -259,11 +259,12 @@ TEST_F(PlanetFilesTest, FailedWriteKeepsTheOldFile)
 {
     write_database("kvl003.bin", with_major_planets({}));
     std::string old = read_bytes("kvl003.bin");
-    // The temporary file cannot be made: a directory stands in its way.
-    ASSERT_EQ(mkdir(path("kvl003.bin.tmp").c_str(), 0700), 0);
     write_database("kvldat.bin", with_major_planets(numbered_planets(3, 9.0f)));
     ASSERT_EQ(load_default_planet_database(), 0);
-    EXPECT_EQ(save_planet_file(3), 3);
+    {
+        WRITE_LIMIT limit(16);  // the new file cannot be written whole
+        EXPECT_EQ(save_planet_file(3), 3);
+    }
     EXPECT_EQ(std::string(status_text), "Error writing file: " + path("kvl003.bin"));
     EXPECT_EQ(read_bytes("kvl003.bin"), old);
 }

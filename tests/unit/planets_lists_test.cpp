@@ -1,5 +1,6 @@
 // List orders, the ephemeris list, appulse pairs and the current object.
 #include "astro/sun_chart.h"
+#include "planets/major_planet_records.h"
 #include "planets_test_util.h"
 
 namespace {
@@ -36,6 +37,7 @@ protected:
         planet_positions[slot].ra = (float)ra;
         planet_positions[slot].dec = (float)dec;
         planet_positions[slot].zone = sky_cell_of(ra, dec);
+        planet_levels[slot] = 35;
     }
 };
 
@@ -73,7 +75,9 @@ TEST_F(PlanetListsTest, BothOrdersAreStableWithinAKey)
     place(20, a, 0.0);
     place(30, a, 0.0);
     place(7, wrap_hours(a + 12.0), 0.0);   // the Sun's own right ascension
-    planet_positions[45].ra = NAN;
+    planet_positions[45].ra = NAN;     // a place that is not a number
+    planet_positions[46].ra = 0.0f;    // no place (level 0), stored as 0 h
+    planet_levels[46] = LEVEL_NONE;
     for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
         opposition_order[i] = ra_order[i] = 0;
     ASSERT_EQ(sort_planets_by_opposition_and_ra(jd), 0);
@@ -81,25 +85,93 @@ TEST_F(PlanetListsTest, BothOrdersAreStableWithinAKey)
     EXPECT_EQ(opposition_order[0], 20);   // at the anti-solar point, lowest slot first
     EXPECT_EQ(opposition_order[1], 30);
     int i3 = -1, i4 = -1, i7 = -1;
-    for (int i = 0; i < 49; ++i) {
+    for (int i = 0; i < 48; ++i) {
         if (opposition_order[i] == 3) i3 = i;
         if (opposition_order[i] == 4) i4 = i;
         if (opposition_order[i] == 7) i7 = i;
     }
     EXPECT_EQ(i3 + 1, i4);   // both key 59
-    EXPECT_EQ(i7, 48);       // key 60 comes last
+    EXPECT_EQ(i7, 47);       // key 60 comes last among the placed
+    EXPECT_EQ(opposition_order[48], 46);  // then the slot without a place
     EXPECT_EQ(opposition_order[49], 0);   // the NaN slot is not placed
 
     int i12 = -1, i40 = -1;
-    for (int i = 0; i < 49; ++i) {
+    for (int i = 0; i < 48; ++i) {
         if (ra_order[i] == 12) i12 = i;
         if (ra_order[i] == 40) i40 = i;
     }
     ASSERT_GE(i12, 0);
     EXPECT_EQ(i12 + 1, i40);
-    for (int i = 1; i < 49; ++i)
+    EXPECT_NE(ra_order[0], 46);  // not at 0 h, where its zeros would put it
+    EXPECT_EQ(ra_order[48], 46);
+    EXPECT_EQ(ra_order[49], 0);
+    for (int i = 1; i < 48; ++i)
         EXPECT_LE(ra_key_of(planet_positions[ra_order[i - 1]].ra),
                   ra_key_of(planet_positions[ra_order[i]].ra));
+}
+
+// Objects whose orbit gives no place (a parabola, a hyperbola, an
+// absolute magnitude or element that is not a number) stay out of every
+// use of a place: level 0, after every placed object in both orders, in
+// no appulse pair, and ephemeris rows without numbers.
+TEST_F(PlanetListsTest, ObjectsWithoutAPlaceAreNeverUsedAsOne)
+{
+    const double jd = 2459900.5;
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i)
+        make_major_planet_record(i, 2459800.0, &planets[i]);
+    planets[8] = test_planet(1, "Parabola", 10.0f);
+    planets[8].eccentricity = 1.0f;
+    planets[9] = test_planet(2, "Ceres", 3.3f);
+    planets[10] = test_planet(3, "Hyperbola", 10.0f);
+    planets[10].eccentricity = 1.2f;
+    planets[11] = test_planet(4, "NoMagnitude", NAN);
+    planets[12] = test_planet(5, "NoNode", 10.0f);
+    planets[12].asc_node = NAN;
+    planets[13] = test_planet(6, "Twin", 3.3f);   // Ceres' orbit: a pair with it
+    planet_count = 14;
+    const std::vector<int> placeless = {8, 10, 11, 12};
+    ASSERT_EQ(compute_all_planet_positions(jd), 0);
+    for (int slot : placeless) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(planet_levels[slot], LEVEL_NONE);
+        EXPECT_EQ(planet_positions[slot].zone, NO_SKY_CELL);
+    }
+    EXPECT_GE(planet_levels[9], 35);
+
+    // Both orders: the ten placed slots, then the placeless in slot order.
+    for (const int *order : {opposition_order, ra_order}) {
+        std::vector<int> tail(order + 10, order + 14);
+        EXPECT_EQ(tail, placeless);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_NE(planet_levels[order[i]], LEVEL_NONE) << i;
+    }
+
+    // Appulses: the real pair only, whichever object the search starts from.
+    for (int slot = 0; slot < planet_count; ++slot)
+        find_planet_appulses(slot, 1.0, 1);
+    ASSERT_EQ(appulse_count, 1);
+    EXPECT_EQ(appulses[0].planet, 9);
+    EXPECT_EQ(appulses[0].other, 13);
+
+    // Ephemeris rows: level 0 and no numbers for the placeless; the slot's
+    // state is as it was.
+    set_ints[SI_EPHEM_COUNT] = 3;
+    set_doubles[SD_EPHEM_START] = jd;
+    set_doubles[SD_EPHEM_INTERVAL] = 10.0;
+    for (int slot : {10, 11, 9}) {
+        SCOPED_TRACE(slot);
+        const int first = ephemeris_pos;
+        const int level = planet_levels[slot];
+        generate_ephemeris(slot);
+        EXPECT_EQ(planet_levels[slot], level);
+        for (int e = first; e < ephemeris_pos; ++e) {
+            const bool placed = slot == 9;
+            EXPECT_EQ(ephemerides[e].level != LEVEL_NONE, placed);
+            for (double v : {ephemerides[e].ra, ephemerides[e].dec, ephemerides[e].delta,
+                             ephemerides[e].magnitude})
+                EXPECT_EQ(std::isfinite(v), placed);
+        }
+    }
 }
 
 TEST_F(PlanetListsTest, EphemerisBatchesInTheirRing)

@@ -13,6 +13,9 @@ const char *const MPCORB_LINES[] = {
     "00433   10.38  0.46 K2555 107.08926  178.90296  304.27688   10.82830  0.2228359  0.55986311   1.4580341  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000    (433) Eros               20241101",
     "A0000    9.72  0.15 K2555 236.26424   84.41006  329.65013   10.15493  0.2010082  0.24659779   2.6320306  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000 (100000) Astronautica       20241101",
     "K23A01A 18.10  0.15 K2555 312.00000   12.34567   45.67890    3.21000  0.1500000  0.30000000   2.2000000  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000          2023 AA1           20241101",
+    // Numbered without a name: the provisional designation, year and all.
+    "r3868   17.02  0.15 K2555 101.21500  211.43210   22.12340    9.87650  0.1234560  0.24567890   2.5432100  0 E2024-V47    42   5 2014-2024 0.50 M-v 3Ek MPCLINUX   0000 (533868) 2014 OG394         20241101",
+    "C5679   15.60  0.15 K2555 200.50000   33.33330  111.11110    4.44440  0.0987650  0.27654320   2.3456780  0 E2024-V47   120   9 2001-2024 0.55 M-v 3Ek MPCLINUX   0000 (125679) 2001 XW            20241101",
 };
 
 }  // namespace
@@ -104,8 +107,8 @@ TEST(PlanetSources, PackedMpcForms)
 
 TEST(PlanetSources, MpcorbLinesToRecords)
 {
-    PLANET p[4];
-    for (int i = 0; i < 4; ++i)
+    PLANET p[6];
+    for (int i = 0; i < 6; ++i)
         ASSERT_EQ(parse_mpcorb_line(MPCORB_LINES[i], &p[i]), 0) << i;
     EXPECT_EQ(p[0].number, 1);
     EXPECT_STREQ(p[0].name, "Ceres");
@@ -124,6 +127,10 @@ TEST(PlanetSources, MpcorbLinesToRecords)
     EXPECT_STREQ(p[2].name, "Astronautica");
     EXPECT_EQ(p[3].number, 0);
     EXPECT_STREQ(p[3].name, "2023 AA1");
+    EXPECT_EQ(p[4].number, 533868);
+    EXPECT_STREQ(p[4].name, "2014 OG394");
+    EXPECT_EQ(p[5].number, 125679);
+    EXPECT_STREQ(p[5].name, "2001 XW");
 
     // Header, blank, cut and damaged lines are not orbits.
     std::string bad_e = MPCORB_LINES[0];

@@ -19,6 +19,7 @@
 #include "state/settings.h"
 #include "state/status.h"
 #include "scratch_directory.h"
+#include "write_limit.h"
 
 // A main-belt orbit (about Ceres') with the given number, name and H.
 inline PLANET test_planet(int number, const char *name, float h)

@@ -60,7 +60,8 @@ TEST(PlanetUserDates, YyyymmddToWholeJulianDay)
 
 TEST_F(PlanetUserFileTest, WhichLinesAreDataLines)
 {
-    std::string line65 = user_line(0, "Sixty-five", 2450700);
+    // All eight values in short form, padded to the shortest data line.
+    std::string line65 = "     0 Sixty-five         2450700 8.5 120 30 100 5 0.1 2.5";
     line65.resize(65, ' ');
     std::string line64 = line65.substr(0, 64);
     line64[7] = 'X';   // a different name, so a take would show
@@ -97,20 +98,42 @@ TEST_F(PlanetUserFileTest, EpochAsJulianDayOrDate)
     EXPECT_FLOAT_EQ(jd.log_r_factor, 1.0f);
 }
 
-TEST_F(PlanetUserFileTest, ZeroAxisAndShortNumberLists)
+// Lines whose elements make no orbit make no object, and the result
+// counts only the objects taken.  An open orbit (e of 1 or more) is kept:
+// it is an object, only one the position code gives no place.
+TEST_F(PlanetUserFileTest, LinesThatMakeNoOrbitMakeNoObject)
 {
     std::string partial = user_line(0, "Partial", 2450700).substr(0, 50);
-    partial.resize(70, ' ');
-    write_bytes("user.txt", user_line(0, "NoAxis", 2450700, 8.0, 10.0, 0.0) + "\n" + partial +
-                                "\n" + std::string(80, '9') + "\n");
-    ASSERT_EQ(load_user_planets("user.txt"), 3);
-    EXPECT_EQ(planets[10].period, 0.0f);
-    EXPECT_FLOAT_EQ(planets[10].daily_motion, 1e-05f);
-    EXPECT_STREQ(planets[11].name, "Partial");   // what the line lacks is 0
-    EXPECT_EQ(planets[11].semi_major_axis, 0.0f);
-    // A line of digits only: a number that does not fit, an epoch
-    // beyond any date: read without harm.
-    EXPECT_TRUE(std::isfinite(planets[12].perihelion_jd));
+    partial.resize(70, ' ');   // what the line lacks, the axis too, is 0
+    std::string negative_e = user_line(0, "NegativeE", 2450700);
+    negative_e.replace(negative_e.find("0.10000000"), 10, "-0.1000000");
+    std::string open_orbit = user_line(0, "Hyperbola", 2450700);
+    open_orbit.replace(open_orbit.find("0.10000000"), 10, "1.20000000");
+    const std::string lines[] = {
+        user_line(0, "NoAxis", 2450700, 8.0, 10.0, 0.0),
+        user_line(0, "NegativeAxis", 2450700, 8.0, 10.0, -2.5),
+        user_line(0, "HugeAxis", 2450700, 8.0, 10.0, 1e39),
+        user_line(0, "NoMagnitude", 2450700, NAN),
+        partial,
+        std::string(80, '9'),   // digits only: an epoch and nothing after
+        negative_e,
+        user_line(0, "Good", 2450700),
+        open_orbit,
+    };
+    std::string file;
+    for (const std::string &line : lines)
+        file += line + "\n";
+    write_bytes("user.txt", file);
+    EXPECT_EQ(load_user_planets("user.txt"), 2);
+    EXPECT_EQ(std::string(status_text), "Loaded file: 2 planets in user.txt");
+    ASSERT_EQ(planet_count, 12);
+    EXPECT_STREQ(planets[10].name, "Good");
+    EXPECT_STREQ(planets[11].name, "Hyperbola");
+    for (int slot : {10, 11})
+        EXPECT_TRUE(std::isfinite(planets[slot].period) && planets[slot].period > 0.0f) << slot;
+    compute_all_planet_positions(2459900.5);
+    EXPECT_GE(planet_levels[10], 35);
+    EXPECT_EQ(planet_levels[11], LEVEL_NONE);
 }
 
 TEST_F(PlanetUserFileTest, MergeByNumberAndName)
@@ -294,8 +317,10 @@ TEST_F(PlanetUserFileTest, FailuresChangeNothing)
     EXPECT_EQ(load_planet_database(0, "adir"), 2);
     EXPECT_EQ(planet_count, 10);
     write_bytes("keep.txt", "old contents\n");
-    ASSERT_EQ(mkdir(path("keep.txt.tmp").c_str(), 0700), 0);
-    EXPECT_EQ(save_user_planets("keep.txt"), 3);
+    {
+        WRITE_LIMIT limit(16);  // the new file cannot be written whole
+        EXPECT_EQ(save_user_planets("keep.txt"), 3);
+    }
     EXPECT_EQ(std::string(status_text), "Error writing file: " + path("keep.txt"));
     EXPECT_EQ(read_bytes("keep.txt"), "old contents\n");
 }

@@ -1,16 +1,36 @@
 // Replacing a file through a temporary file and a rename.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/replace_file.h"
 #include "scratch_directory.h"
+#include "write_limit.h"
 
 namespace {
+
+// Names in dir other than . and ..
+std::vector<std::string> names_in(const std::string &dir)
+{
+    std::vector<std::string> names;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d))
+            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string read_all(const std::string &path)
 {
@@ -31,9 +51,7 @@ struct ReplaceFile : ::testing::Test {
     }
     void TearDown() override
     {
-        std::remove(path.c_str());
-        std::remove((path + ".tmp").c_str());
-        rmdir(dir.c_str());
+        remove_scratch_directory(dir);
     }
 };
 
@@ -63,6 +81,37 @@ TEST_F(ReplaceFile, UnwritablePlacesAndOverlongPathsFail)
     EXPECT_EQ(open_replacement(&r, nullptr), -1);
     EXPECT_EQ(finish_replacement(&r, true), -1);
     EXPECT_EQ(read_all(path), "old content");
+}
+
+// The temporary file is made afresh under a name of its own: a link
+// waiting under a guessable name (here every ".tmp" name) is never
+// followed, and nothing is left beside the file afterwards.
+TEST_F(ReplaceFile, TemporaryFileIsNewAndLeavesNothingBehind)
+{
+    const std::string outside = dir + "/outside.txt";
+    std::ofstream(outside) << "not to be touched";
+    ASSERT_EQ(symlink(outside.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(replace_file(path.c_str(), "new", 3), 0);
+    EXPECT_EQ(read_all(path), "new");
+    EXPECT_EQ(read_all(outside), "not to be touched");
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"kept.bin", "kept.bin.tmp", "outside.txt"}));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the old file's permissions
+}
+
+// A write that fails when the data reaches the disk (the file system
+// refuses to let it grow) keeps the old file and leaves no temporary one.
+TEST_F(ReplaceFile, WriteRefusedByTheFileSystemKeepsTheOldFile)
+{
+    const std::string big(8192, 'x');
+    {
+        WRITE_LIMIT limit(100);
+        EXPECT_EQ(replace_file(path.c_str(), big.data(), big.size()), -1);
+    }
+    EXPECT_EQ(read_all(path), "old content");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"kept.bin"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "screen_skin_test_support.h"
 #include "state/status.h"
+#include "write_limit.h"
 
 namespace {
 
@@ -239,11 +240,12 @@ TEST_F(SkinFiles, ExportFormatAndItsTemporaryFile)
 
     // The export is written beside the old one: when that cannot be done
     // the old export stays as it was.
-    ASSERT_EQ(mkdir("e.inc.tmp", 0700), 0);
     skin_elements[0].w = 99;
-    EXPECT_EQ(write_skin_inc_file("e.inc"), -1);
+    {
+        WRITE_LIMIT limit(100);
+        EXPECT_EQ(write_skin_inc_file("e.inc"), -1);
+    }
     EXPECT_EQ(read_whole_file("e.inc"), inc);
-    rmdir("e.inc.tmp");
     remove_skin_files("e");
 }
 

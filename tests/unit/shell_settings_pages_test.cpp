@@ -1,0 +1,414 @@
+// The settings page loop driven by scripted keys: entry and page
+// switches, Up and Down wrapping, each row kind on Enter, the commands
+// with their questions, F2 and F4 by page, the follow-ups guarded
+// against indices outside the stores, and what leaving restores.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "astro/sidereal.h"
+#include "chart/chart_target.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_records.h"
+#include "chart_star_test_support.h"
+#include "input_test_setup.h"
+#include "planets/appulses.h"
+#include "planets/current_planet.h"
+#include "planets/ephemeris.h"
+#include "planets/planet_positions.h"
+#include "planets_test_util.h"
+#include "screen/field_editors.h"
+#include "screen/panels.h"
+#include "shell/active_place.h"
+#include "shell/page_hooks.h"
+#include "shell/settings_page_drawing.h"
+#include "shell/settings_pages.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+#include "state/settings_fields.h"
+
+namespace {
+
+const double START_JD = 2451290.5;
+
+struct SettingsPages : InputTest {
+    SCRATCH_DATA_DIR *data = nullptr;
+    void SetUp() override
+    {
+        InputTest::SetUp();
+        data = new SCRATCH_DATA_DIR;
+        reset_settings();
+        init_setting_limits();
+        reset_page_hook_calls();
+        reset_chart_target();
+        clear_ephemerides();
+        clear_appulses();
+        clear_planet_store();
+        load_store({test_planet(1, "Ceres", 3.3f), test_planet(4, "Vesta", 3.2f),
+                    test_planet(433, "Eros", 11.2f)});
+        time_jd = chart_jd = START_JD;
+        active_place_time_zone = 0;
+        compute_all_planet_positions(START_JD);
+        current_planet = 0;
+        stars[0] = make_star(101, 350, "G5", 5.5f, 20.0f);
+        stars[1] = make_star(202, 420, "K0", 6.25f, -10.0f);
+        star_count = 2;
+        select_star(0);
+    }
+    void TearDown() override
+    {
+        star_count = 0;
+        clear_planet_store();
+        delete data;
+        InputTest::TearDown();
+    }
+    // The store := the major planets and these minor planets.
+    static void load_store(const std::vector<PLANET> &minor)
+    {
+        const std::vector<PLANET> all = with_major_planets(minor);
+        for (size_t i = 0; i < all.size(); ++i)
+            planets[i] = all[i];
+        planet_count = static_cast<int>(all.size());
+    }
+    // Runs the pages from page on the script (which must end them).
+    void run(int page, const std::string &keys)
+    {
+        script(keys);
+        EXPECT_EQ(run_settings_pages(page), 27);
+        EXPECT_EQ(current_page, PAGE_NONE);
+    }
+};
+
+TEST_F(SettingsPages, MenuCodesSwitchPagesInsideTheLoopAndRowsAreKept)
+{
+    // From PLANET to LOCATION, a row down there, Esc leaves to the chart.
+    run(PAGE_PLANET, "key Down Down\nkey alt+l\nkey Down\nkey Esc");
+    EXPECT_EQ(saved_page_rows[PAGE_PLANET], 2);
+    EXPECT_EQ(saved_page_rows[PAGE_LOCATION], 1);
+    // Back on PLANET later: the row selected before.
+    run(PAGE_FILE, "key alt+p\nkey Up\nkey Esc");
+    EXPECT_EQ(saved_page_rows[PAGE_PLANET], 1);
+    // Every menu code opens its page from any other.
+    const char *const keys[9] = {"alt+f", "alt+l", "alt+c", "alt+p", "alt+e",
+                                 "alt+s", "alt+t", "alt+a", "alt+o"};
+    for (int p = 0; p < 9; ++p) {
+        SCOPED_TRACE(p);
+        reset_run_state();
+        run((p + 4) % 9, std::string("key ") + keys[p] + "\nkey Down\nkey Esc");
+        EXPECT_EQ(saved_page_rows[p], 1);
+    }
+}
+
+TEST_F(SettingsPages, UpAndDownWrapOverTheSelectableRows)
+{
+    struct { int page; const char *keys; int row; } cases[] = {
+        {PAGE_FILE, "key Up", 10},
+        {PAGE_FILE, "key Up Down", 0},
+        {PAGE_LOCATION, "key Up", 15},          // MAKE MY DAY, never the text lines
+        {PAGE_CATALOG, "key Up", 8},            // the hidden rows are not reached
+        {PAGE_SKYMAP, "key Up Up", 5},
+        {PAGE_APPULSE, "key Down Down Down Down", 0},
+        {PAGE_OPTIONS, "key Down Down Down Down Down", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + " " + c.keys);
+        reset_run_state();
+        run(c.page, std::string(c.keys) + "\nkey Esc");
+        EXPECT_EQ(saved_page_rows[c.page], c.row);
+        EXPECT_EQ(settings_row_count, count_selectable_rows(c.page));
+    }
+}
+
+TEST_F(SettingsPages, EnterOnChoiceToggleEditReadOnlyAndScopeGoto)
+{
+    saved_page_rows[PAGE_PLANET] = 15;   // SORT BY
+    run(PAGE_PLANET, "key Enter Enter\nkey Esc");
+    EXPECT_EQ(choice_lists[1].current, 2);
+    EXPECT_EQ(set_ints[SI_PLANET_ORDER], 2);
+
+    saved_page_rows[PAGE_SKYMAP] = 1;    // COORDINATES
+    const int grid = set_toggles[ST_GRID];
+    run(PAGE_SKYMAP, "key Enter\nkey Esc");
+    EXPECT_EQ(set_toggles[ST_GRID], grid ? 0 : 1);
+
+    saved_page_rows[PAGE_PLANET] = 3;    // BRIGHTNESS H: 5.5 typed over the value
+    run(PAGE_PLANET, "key Enter\nkey Del Del Del Del Del Del Del Del Del Del 5 . 5 Enter\nkey Esc");
+    EXPECT_DOUBLE_EQ(set_doubles[SD_PLANET_H], 5.5);
+
+    // A value out of its limits: the box, then Esc keeps the old value.
+    run(PAGE_PLANET, "key Enter\nkey 9 9 9 Enter\nkey Enter\nkey Esc\nkey Esc");
+    EXPECT_DOUBLE_EQ(set_doubles[SD_PLANET_H], 5.5);
+    EXPECT_STREQ(prompt_line_buffers[2], "OOPS! BRIGHTNESS H out of range!");
+
+    // A string edit cut to the entry's longest text.
+    saved_page_rows[PAGE_FILE] = 8;      // PROJECT NAME, 14 characters
+    std::string keys = "key Enter End";
+    for (int i = 0; i < 20; ++i)
+        keys += " x";
+    run(PAGE_FILE, keys + " Enter\nkey Esc");
+    EXPECT_EQ(std::string(set_strings[SS_PROJECT]), "kvl001xxxxxxxx");
+
+    // Read-only and SCOPE GOTO: nothing but a redraw.
+    const double period = set_doubles[SD_PLANET_PERIOD];
+    saved_page_rows[PAGE_PLANET] = 12;
+    run(PAGE_PLANET, "key Enter\nkey Esc");
+    EXPECT_EQ(set_doubles[SD_PLANET_PERIOD], period);
+    saved_page_rows[PAGE_TELESCOPE] = 5;
+    run(PAGE_TELESCOPE, "key Enter\nkey Esc");
+}
+
+TEST_F(SettingsPages, FileNumberMakesTheObjectCurrentAndSelectsIt)
+{
+    // PLANET FILE NUMBER := 9 (Ceres): current, and in the user selection.
+    run(PAGE_PLANET, "key Enter\nkey Del 9 Enter\nkey Esc");
+    EXPECT_EQ(current_planet, 9);
+    EXPECT_STREQ(set_strings[SS_PLANET_NAME], "Vesta");
+    EXPECT_EQ(set_ints[SI_USER_COUNT], 1);
+    EXPECT_EQ(count_selected_planets(), 1);
+}
+
+TEST_F(SettingsPages, FollowUpsRefuseIndicesOutsideTheStores)
+{
+    // FILE NUMBER 20 lies within its limits but past the loaded objects.
+    run(PAGE_PLANET, "key Enter\nkey Del 2 0 Enter\nkey Esc");
+    EXPECT_EQ(set_ints[SI_PLANET_SLOT], 20);
+    EXPECT_EQ(current_planet, 0);
+    EXPECT_EQ(count_selected_planets(), 0);
+
+    // MP NUMBER of no loaded object: back to FILE NUMBER's object, and
+    // with FILE NUMBER from a damaged project, nothing.
+    select_current_planet(8);
+    saved_page_rows[PAGE_PLANET] = 1;
+    run(PAGE_PLANET, "key Enter\nkey Del 7 7 Enter\nkey Esc");
+    EXPECT_EQ(current_planet, 8);
+    EXPECT_EQ(set_ints[SI_PLANET_NUMBER], 1);   // Ceres' own number is back
+    run(PAGE_PLANET, "key Enter\nkey Del 4 Enter\nkey Esc");
+    EXPECT_EQ(current_planet, 9);               // found by number: Vesta
+    set_ints[SI_PLANET_SLOT] = 5000;
+    run(PAGE_PLANET, "key Enter\nkey Del 7 7 Enter\nkey Esc");
+    EXPECT_EQ(current_planet, 9);
+
+    // Stars: an index past the catalogue and an unknown number are refused.
+    set_int_max[SI_STAR_INDEX] = 100;
+    run(PAGE_CATALOG, "key Enter\nkey Del 5 Enter\nkey Esc");
+    EXPECT_EQ(selected_star, 0);
+    run(PAGE_CATALOG, "key Enter\nkey Del 1 Enter\nkey Esc");
+    EXPECT_EQ(selected_star, 1);
+    saved_page_rows[PAGE_CATALOG] = 1;
+    run(PAGE_CATALOG, "key Enter\nkey Del Del Del 9 9 Enter\nkey Esc");
+    EXPECT_EQ(selected_star, 1);
+    run(PAGE_CATALOG, "key Enter\nkey Del Del 1 0 1 Enter\nkey Esc");
+    EXPECT_EQ(selected_star, 0);
+
+    // A place number past the last place adds one at the end; a negative
+    // one (a damaged project) is never used.
+    run(PAGE_LOCATION, "key Enter\nkey Del 7 5 Enter\nkey Esc");
+    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], page_last_place());
+    EXPECT_EQ(page_hook_calls.add_place, 1);
+    EXPECT_EQ(page_hook_calls.last_select_place, page_last_place());
+    set_ints[SI_PLACE_NUMBER] = -3;
+    const int selects = page_hook_calls.select_place;
+    run(PAGE_LOCATION, "key Enter\nkey Esc\nkey Esc");
+    EXPECT_EQ(page_hook_calls.select_place, selects);
+    run(PAGE_LOCATION, "key F2\nkey Esc");
+    EXPECT_EQ(page_hook_calls.save_place, 0);
+}
+
+TEST_F(SettingsPages, JulianDayAsksEvenAfterACancelledEdit)
+{
+    set_doubles[SD_JULIAN_DAY] = 2460000.5;
+    saved_page_rows[PAGE_LOCATION] = 8;
+    run(PAGE_LOCATION, "key Enter\nkey Esc\nkey n\nkey Esc");
+    EXPECT_EQ(time_jd, START_JD);
+    run(PAGE_LOCATION, "key Enter\nkey Esc\nkey y\nkey Esc");
+    EXPECT_EQ(time_jd, 2460000.5);
+    // Leaving after the time moved: the chart's Julian Day follows.
+    EXPECT_EQ(chart_jd, 2460000.5);
+}
+
+TEST_F(SettingsPages, CommandsAskAndActOnlyOnYes)
+{
+    // MAKE MY DAY: the date fields become the time.
+    set_ints[SI_YEAR] = 2026; set_ints[SI_MONTH] = 3; set_ints[SI_DAY] = 1;
+    set_ints[SI_HOUR] = 12; set_ints[SI_MINUTE] = 0;
+    saved_page_rows[PAGE_LOCATION] = 15;
+    run(PAGE_LOCATION, "key Enter\nkey n\nkey Esc");
+    EXPECT_EQ(time_jd, START_JD);
+    run(PAGE_LOCATION, "key Enter\nkey Enter\nkey Esc");   // Enter is yes
+    EXPECT_NEAR(time_jd, 2461101.0, 1e-6);
+    EXPECT_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
+    EXPECT_EQ(chart_jd, time_jd);
+
+    // GENERATE EPHEM for the current object.
+    select_current_planet(8);
+    set_ints[SI_EPHEM_COUNT] = 3;
+    set_doubles[SD_EPHEM_INTERVAL] = 1;
+    set_doubles[SD_EPHEM_START] = START_JD;
+    saved_page_rows[PAGE_EPHEMERIS] = 5;
+    run(PAGE_EPHEMERIS, "key Enter\nkey n\nkey Esc");
+    EXPECT_EQ(ephemeris_pos, 0);
+    run(PAGE_EPHEMERIS, "key Enter\nkey y\nkey Esc");
+    EXPECT_EQ(ephemeris_pos, 3);
+    EXPECT_EQ(ephemerides[0].planet, 8);
+
+    // GENERATE appulses: no question; APPULSE NUMBER's limit follows.
+    saved_page_rows[PAGE_APPULSE] = 3;
+    run(PAGE_APPULSE, "key Enter\nkey Esc");
+    EXPECT_EQ(set_int_max[SI_APPULSE_NUMBER], appulse_count);
+
+    // The commands whose work is done elsewhere.
+    saved_page_rows[PAGE_FILE] = 9;
+    // The project code asks its own questions: both answered no.
+    run(PAGE_FILE, "key Enter\nkey n\nkey Down Enter\nkey n\nkey Esc");
+    EXPECT_EQ(page_hook_calls.load_project, 1);
+    EXPECT_EQ(page_hook_calls.save_project, 1);
+    saved_page_rows[PAGE_OPTIONS] = 3;
+    run(PAGE_OPTIONS, "key Enter\nkey Esc");
+    EXPECT_EQ(page_hook_calls.load_skin, 1);
+    EXPECT_EQ(current_panel, -1);   // the progress box is closed again
+    run(PAGE_OPTIONS, "key F1\nkey Esc\nkey Esc");   // the help window takes the first
+    EXPECT_EQ(page_hook_calls.show_help, 1);
+}
+
+TEST_F(SettingsPages, UserFileAndDatabaseCommands)
+{
+    // SAVE USER: N writes nothing, Y writes the file.
+    select_planet(8);
+    const std::string file = data->path("mine.txt");
+    std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "mine.txt");
+    saved_page_rows[PAGE_FILE] = 6;
+    run(PAGE_FILE, "key Enter\nkey n\nkey Esc");
+    EXPECT_NE(access(file.c_str(), F_OK), 0);
+    run(PAGE_FILE, "key Enter\nkey y\nkey Esc");
+    EXPECT_EQ(access(file.c_str(), F_OK), 0);
+    // A file that cannot be written says so (the box takes the Enter).
+    std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "no/such/dir.txt");
+    run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
+    EXPECT_NE(std::string(status_text).find("Error writing file"), std::string::npos);
+
+    // LOAD USER: the file's objects become the selection, its result shown.
+    std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "mine.txt");
+    clear_planet_store();
+    load_store({test_planet(1, "Ceres", 3.3f)});
+    saved_page_rows[PAGE_FILE] = 5;
+    run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
+    EXPECT_EQ(set_ints[SI_USER_COUNT], 1);
+
+    // LOAD ASTEROIDS from a database file of the data directory.
+    const std::vector<PLANET> db = with_major_planets(
+        {test_planet(1, "Ceres", 3.3f), test_planet(2, "Pallas", 4.1f),
+         test_planet(3, "Juno", 5.3f), test_planet(4, "Vesta", 3.2f)});
+    ASSERT_EQ(write_planet_database(data->path("kvldat.bin").c_str(), db.data(),
+                                    static_cast<int>(db.size())), 0);
+    set_ints[SI_START_RECORD] = 0;
+    set_doubles[SD_MAG_LIMIT] = 14.0;
+    saved_page_rows[PAGE_FILE] = 2;
+    run(PAGE_FILE, "key Enter\nkey n\nkey Esc");
+    EXPECT_EQ(planet_count, 9);
+    run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
+    EXPECT_EQ(planet_count, 12);
+    EXPECT_EQ(set_ints[SI_USER_COUNT], 0);
+}
+
+TEST_F(SettingsPages, F2ByPage)
+{
+    select_current_planet(8);
+    set_doubles[SD_PLANET_H] = 7.25;
+    run(PAGE_PLANET, "key F2\nkey Esc");
+    EXPECT_FLOAT_EQ(planets[8].h_mag, 7.25f);
+
+    set_ints[SI_PLACE_NUMBER] = 3;
+    run(PAGE_LOCATION, "key F2\nkey Esc");
+    EXPECT_EQ(page_hook_calls.save_place, 1);
+    EXPECT_EQ(page_hook_calls.last_save_place, 3);
+
+    set_ints[SI_EPHEM_FILE_MODE] = 1;
+    run(PAGE_EPHEMERIS, "key F2\nkey n\nkey Esc");
+    EXPECT_EQ(page_hook_calls.write_ephemeris, 0);
+    run(PAGE_EPHEMERIS, "key F2\nkey y\nkey Esc");
+    EXPECT_EQ(page_hook_calls.write_ephemeris, 1);
+    EXPECT_EQ(page_hook_calls.last_ephemeris_mode, 1);
+
+    // Elsewhere F2 does nothing; from a damaged project nothing is stored.
+    run(PAGE_FILE, "key F2\nkey Esc");
+    set_ints[SI_PLANET_SLOT] = 3000;
+    run(PAGE_PLANET, "key F2\nkey Esc");
+    EXPECT_EQ(planets[3000].number, -1);
+}
+
+TEST_F(SettingsPages, F4PointsTheChartAndLeavesOnItsFourPages)
+{
+    select_current_planet(9);
+    run(PAGE_PLANET, "key F4");
+    EXPECT_NEAR(cursor_ra, planet_positions[9].ra, 1e-6);
+    EXPECT_NEAR(chart_centre_dec, planet_positions[9].dec, 1e-6);
+
+    select_star(1);
+    run(PAGE_CATALOG, "key F4");
+    EXPECT_NEAR(cursor_ra, 6.25, 1e-6);
+
+    set_doubles[SD_MAP_CENTRE_RA] = 3.5;
+    set_doubles[SD_MAP_CENTRE_DEC] = -40;
+    run(PAGE_SKYMAP, "key F4");
+    EXPECT_EQ(cursor_ra, 3.5);
+    EXPECT_EQ(chart_centre_dec, -40);
+
+    run(PAGE_APPULSE, "key F4");
+
+    // Elsewhere F4 stays on the page: the Esc after it is needed.
+    for (int p : {PAGE_FILE, PAGE_LOCATION, PAGE_EPHEMERIS, PAGE_TELESCOPE, PAGE_OPTIONS}) {
+        SCOPED_TRACE(p);
+        run(p, "key F4\nkey Esc");
+    }
+}
+
+TEST_F(SettingsPages, ListKeysGoToThePagesList)
+{
+    run(PAGE_PLANET, "key PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(page_hook_calls.last_list, LIST_PLANETS);
+    EXPECT_EQ(page_hook_calls.last_list_key, 27);   // the Esc, so the list is drawn once more
+    const int calls = page_hook_calls.show_list;
+    run(PAGE_FILE, "key PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(page_hook_calls.show_list, calls);    // FILE has no list
+}
+
+TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
+{
+    for (int y = 0; y < target->h; ++y)
+        for (int x = 0; x < target->w; ++x)
+            putpixel(target, x, y, makecol(x & 255, y & 255, (x ^ y) & 255));
+    const std::vector<int> before = pixels();
+    run(PAGE_TELESCOPE, "key Down Enter\nkey Esc\nkey alt+o\nkey Esc");
+    const std::vector<int> after = pixels();
+    // Rows 3 to 29 (the page area) are the chart again; no time moved, so
+    // the Julian Day line above them is untouched too.
+    const size_t from = 3 * 16 * 640;
+    EXPECT_TRUE(std::equal(before.begin() + from, before.end(), after.begin() + from));
+}
+
+TEST_F(SettingsPages, DrawingCountsRowsAndClampsDamagedChoicePositions)
+{
+    current_page = PAGE_LOCATION;
+    settings_row = 0;
+    EXPECT_EQ(draw_settings_page(), 16);
+    // Positions from a damaged project never index past the captions.
+    current_page = PAGE_PLANET;
+    choice_lists[5].current = 99;
+    choice_lists[1].current = -4;
+    EXPECT_EQ(draw_settings_page(), 16);
+    EXPECT_EQ(choice_lists[5].current, 0);
+    EXPECT_EQ(choice_lists[1].current, 0);
+    // ORIENTATION follows the chart's orientation without an Enter.
+    current_page = PAGE_SKYMAP;
+    set_ints[SI_ORIENTATION] = 1;
+    draw_settings_page();
+    EXPECT_EQ(choice_lists[7].current, 1);
+    set_ints[SI_ORIENTATION] = 7;   // and a damaged one is clamped
+    draw_settings_page();
+    EXPECT_EQ(choice_lists[7].current, 0);
+}
+
+}  // namespace
