@@ -458,16 +458,14 @@ int fill_planet_list_page(int first_line, int first, int rows)
 namespace {
 
 // 1 when the entry holds a computed place: inside the part of the list
-// that was ever written, of an object whose orbit gives a place at all
-// (one without holds zeros, not a place), and with numbers.
+// that was ever written, with a brightness level (an orbit that gives no
+// place leaves level 0) and with numbers.
 bool ephemeris_has_place(int entry)
 {
     if (entry < 0 || entry >= ephemeris_items())
         return false;
     const EPHEM_ENTRY &e = ephemerides[entry];
-    if (!planet_slot_valid(e.planet) || planet_levels[e.planet] == LEVEL_NONE)
-        return false;
-    return all_finite(e.ra, e.dec, e.magnitude, e.jd);
+    return e.level != LEVEL_NONE && all_finite(e.ra, e.dec, e.magnitude, e.jd);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(ListPageTest, EphemerisRowsAndBatchColours)
     // Two runs of three entries, then one of two; entry 7 holds no place.
     const int batches[] = {0, 0, 0, 1, 1, 1, 2, 2};
     for (int e = 0; e < 8; ++e) {
-        ephemerides[e] = {8, 2461041.5 + e, 5.5, -12.25, 1.5, 9.25, batches[e]};
+        ephemerides[e] = {8, 2461041.5 + e, 5.5, -12.25, 1.5, 9.25, batches[e], 40};
     }
     ephemerides[7].ra = NAN;
     ephemeris_filled = ephemeris_pos = 8;
@@ -188,13 +188,13 @@ TEST_F(ListPageTest, EphemerisRowsAndBatchColours)
     EXPECT_STREQ(list_lines[2].text,
                  "0   Thu  1 Jan 26  0:00  Obj8               5 30 00  -12 15.0   9.2 ");
     EXPECT_STREQ(list_lines[9].text, "7   Thu  8 Jan 26  0:00  Obj8              undefined ");
-    // The rows of an object whose orbit gives no place hold zeros: they
-    // are shown as undefined too.
+    // An entry of an orbit that gives no place has level 0: undefined,
+    // whatever its numbers hold.
     char out[LIST_FORMAT_SIZE];
-    planet_levels[8] = LEVEL_NONE;
+    ephemerides[0].level = LEVEL_NONE;
     format_ephemeris_list_line(out, 0);
     EXPECT_STREQ(out, "0   Thu  1 Jan 26  0:00  Obj8              undefined ");
-    planet_levels[8] = 40;
+    ephemerides[0].level = 40;
     const char colours[] = "YYYZZZYY";
     for (int e = 0; e < 8; ++e) {
         EXPECT_EQ(list_lines[2 + e].colour_mark, colours[e]) << e;
@@ -425,7 +425,7 @@ TEST_F(ListPageTest, SecondBatchColourOnTheEphemerisList)
 {
     make_planets(9);
     for (int e = 0; e < 2; ++e)
-        ephemerides[e] = {8, 2461041.5 + e, 5.5, -12.25, 1.5, 9.25, e};
+        ephemerides[e] = {8, 2461041.5 + e, 5.5, -12.25, 1.5, 9.25, e, 40};
     ephemeris_filled = ephemeris_pos = 2;
     selected_ephemeris = 50;
     int first = 0;
