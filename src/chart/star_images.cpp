@@ -49,6 +49,29 @@ int16_t channel(int16_t v)
 
 int larger(int a, int b) { return a > b ? a : b; }
 
+// The largest sheet side accepted: a PCX header may claim up to 65536,
+// and the library makes a bitmap of whatever size it claims.
+const int MAX_SHEET_SIDE = 4096;
+
+// 1 when the file opens with a PCX header the library can load sensibly:
+// the PCX mark, run-length encoding, 8 bits a plane, 1 or 3 planes, and a
+// size of at most MAX_SHEET_SIDE each way.
+int sheet_header_ok(const char *path)
+{
+    FILE *f = open_regular_file(path, "rb");
+    if (!f)
+        return 0;
+    unsigned char h[128];
+    const size_t got = std::fread(h, 1, sizeof h, f);
+    std::fclose(f);
+    if (got != sizeof h || h[0] != 10 || h[2] != 1 || h[3] != 8 || (h[65] != 1 && h[65] != 3))
+        return 0;
+    const int xmin = h[4] | h[5] << 8, ymin = h[6] | h[7] << 8;
+    const int xmax = h[8] | h[9] << 8, ymax = h[10] | h[11] << 8;
+    const int w = xmax - xmin + 1, h_px = ymax - ymin + 1;
+    return w > 0 && h_px > 0 && w <= MAX_SHEET_SIDE && h_px <= MAX_SHEET_SIDE;
+}
+
 }  // namespace
 
 int load_star_pixels()
@@ -100,7 +123,7 @@ int load_star_sprites()
 
     char path[DATA_PATH_SIZE];
     make_data_path(path, SHEET_FILE);
-    if (!is_regular_file(path))
+    if (!is_regular_file(path) || !sheet_header_ok(path))
         return 0;
     BITMAP *sheet = load_pcx(path, star_sprite_palette);
     if (!sheet)

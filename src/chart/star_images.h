@@ -72,7 +72,10 @@ int load_star_pixels();
 // Loads starbmp.pcx from the data directory into star_sprites (the old
 // sheet destroyed), its palette into star_sprite_palette; above 8 bits
 // per pixel its black pixels become the mask colour.  A sheet smaller
-// than 512 x 256 (its images would be missing) counts as not loaded.
+// than 512 x 256 (its images would be missing), or a file whose header is
+// not that of an 8-bit PCX of at most 4096 x 4096 pixels (the library
+// would make a bitmap of any size the header claims), counts as not
+// loaded.
 // Returns star_sprites_loaded.
 int load_star_sprites();
 

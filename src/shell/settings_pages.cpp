@@ -201,7 +201,8 @@ void run_follow_up(int post)
         break;
     }
     case POST_SELECT_CCD:
-        select_ccd_camera(set_ints[SI_CCD_NUMBER]);
+        if (set_ints[SI_CCD_NUMBER] >= 0 && set_ints[SI_CCD_NUMBER] < NUM_CCD_MODELS)
+            select_ccd_camera(set_ints[SI_CCD_NUMBER]);
         break;
     case POST_APPLY_JD:
         if (ask_yes_no("Recalculate Asteroids?") == 'Y')

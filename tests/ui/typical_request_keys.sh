@@ -4,7 +4,8 @@
 # edit BRIGHTNESS H; a value out of its limits brings the OOPS box and
 # Esc keeps the old value; a new H is typed and kept; F2 stores it in the
 # object's record (the object chosen again shows it, another object
-# its own H); F4 returns to the chart.  Then another object on PLANET,
+# its own H); F4 returns to the chart, whose cursor then stands on the
+# object (F6 identifies it on row 27).  Then another object on PLANET,
 # Alt+E, GENERATE EPHEM and Y; Alt+A, GENERATE; Esc back to the chart.
 source "$(dirname "$0")/common.bash"
 
@@ -133,8 +134,17 @@ shot other_object
 crop other_object $H_BOX >"$SCRATCH/h_other.txt"
 cmp -s "$SCRATCH/h_new.txt" "$SCRATCH/h_other.txt" && fail "object 9 shows the same H"
 
+# The pointer off the chart, so that it does not take the cursor along.
+xdotool mousemove 630 400
+sleep 0.2
 press F4
 until_shown after_f4 chart_shown
+# The chart's cursor stands on the object: F6 names it on text row 27
+# (y 432..447), below the chart.
+press F6
+shot identified
+n=$(count_pixels identified 8 432 400 16 40 255 0 255 0 255)
+[ "$n" -gt 50 ] || fail "F6 after F4 identifies no object ($n pixels on row 27)"
 
 # Another object, its ephemeris, and the appulse search.
 alt p

@@ -1,12 +1,15 @@
 // Star images: the shipped star pixel file and sprite sheet, the loaders
-// fed short, hostile and missing files, and the blend of a pixel image.
+// fed short, hostile, damaged and missing files, and the blend of a pixel
+// image.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -308,5 +311,59 @@ TEST_F(StarImagesTest, BlendRefusesImagesThatDoNotExist)
     clear_to_color(panel, 0);
     EXPECT_EQ(blend_star_pixels(panel, 0, 0, 2, 5), 0);
     EXPECT_EQ(getpixel(panel, 0, 0), 0);
+    destroy_bitmap(panel);
+}
+
+TEST_F(StarImagesTest, DamagedFilesNeverLeadOutsideTheTables)
+{
+    SCRATCH_DATA_DIR scratch;
+    const std::vector<unsigned char> pix = read_bytes(std::string(SHIPPED_DATA) + "starpix.bin");
+    const std::vector<unsigned char> pcx = read_bytes(std::string(SHIPPED_DATA) + "starbmp.pcx");
+    ASSERT_EQ(pix.size(), (size_t)STAR_PIXEL_FILE_SIZE);
+    ASSERT_GT(pcx.size(), 128u);
+    BITMAP *panel = create_bitmap_ex(16, 40, 40);
+
+    std::mt19937 random(13);
+    auto damaged = [&](const std::vector<unsigned char> &whole, int k) {
+        std::vector<unsigned char> b = whole;
+        if (k < 12) {
+            b.resize(whole.size() * k / 12);                      // cut short
+        } else if (k < 24) {
+            const uint32_t words[] = {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 9618u};
+            const size_t at = k < 18 ? STAR_PIXEL_COUNTS_AT : STAR_PIXEL_FIRSTS_AT;
+            for (size_t p = at + (k % 6) * 4; p + 4 <= std::min(b.size(), at + 640); p += 24)
+                put_i32_at(b, p, (int32_t)words[(p / 4) % 4]);   // hostile table words
+        } else {
+            for (int n = 0; n < 40; ++n)                           // random flips
+                b[random() % b.size()] = (unsigned char)random();
+        }
+        return b;
+    };
+    for (int k = 0; k < 48; ++k) {
+        SCOPED_TRACE(k);
+        write_bytes(scratch.path("starpix.bin"), damaged(pix, k));
+        load_star_pixels();
+        star_pixels_enabled = 1;
+        for (int row = 0; row < STAR_IMAGE_ROWS; ++row)
+            for (int m = 0; m < STAR_IMAGE_CLASSES; ++m) {
+                const int first = star_pixel_firsts[row][m], n = star_pixel_counts[row][m];
+                ASSERT_TRUE(first >= 0 && n >= 0 && first + n <= STAR_PIXEL_RECORDS);
+                blend_star_pixels(panel, 4, 4, row, m);
+            }
+
+        std::vector<unsigned char> sheet = damaged(pcx, k);
+        if (k >= 12 && k < 24) {
+            // The table words mean nothing to a PCX: hit its header's size,
+            // planes and bytes per line instead.
+            static const size_t AT[] = {8, 10, 64, 66};
+            put_i32_at(sheet, AT[k % 4], k < 18 ? (int32_t)0xFFFF7FFF : (int32_t)0x00030003);
+        }
+        write_bytes(scratch.path("starbmp.pcx"), sheet);
+        if (load_star_sprites()) {
+            ASSERT_GE(star_sprites->w, STAR_SHEET_W);
+            ASSERT_GE(star_sprites->h, STAR_SHEET_H);
+            masked_blit(star_sprites, panel, 32 * 15, 32 * 7, 0, 0, 32, 32);
+        }
+    }
     destroy_bitmap(panel);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "astro/sidereal.h"
+#include "chart/ccd_table.h"
 #include "chart/chart_target.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
@@ -44,6 +45,7 @@ struct SettingsPages : InputTest {
         init_setting_limits();
         reset_page_hook_calls();
         reset_chart_target();
+        reset_ccd_table();
         clear_ephemerides();
         clear_appulses();
         clear_planet_store();
@@ -129,6 +131,11 @@ TEST_F(SettingsPages, EnterOnChoiceToggleEditReadOnlyAndScopeGoto)
     EXPECT_EQ(choice_lists[1].current, 2);
     EXPECT_EQ(set_ints[SI_PLANET_ORDER], 2);
 
+    // A click on a row selects it and acts as Enter.
+    run(PAGE_PLANET, "click-cell 5 18\nkey Esc");   // LIST FONT, row 14
+    EXPECT_EQ(choice_lists[5].current, 2);
+    EXPECT_EQ(saved_page_rows[PAGE_PLANET], 14);
+
     saved_page_rows[PAGE_SKYMAP] = 1;    // COORDINATES
     const int grid = set_toggles[ST_GRID];
     run(PAGE_SKYMAP, "key Enter\nkey Esc");
@@ -202,6 +209,16 @@ TEST_F(SettingsPages, FollowUpsRefuseIndicesOutsideTheStores)
     EXPECT_EQ(selected_star, 1);
     run(PAGE_CATALOG, "key Enter\nkey Del Del 1 0 1 Enter\nkey Esc");
     EXPECT_EQ(selected_star, 0);
+
+    // A camera: chosen by number; one outside the table (a damaged
+    // project) is not used, not even as camera 0.
+    saved_page_rows[PAGE_TELESCOPE] = 7;
+    run(PAGE_TELESCOPE, "key Enter\nkey Del 3 Enter\nkey Esc");
+    EXPECT_EQ(current_ccd, 3);
+    EXPECT_STREQ(set_strings[SS_CCD_TYPE], ccd_models[3].camera);
+    set_ints[SI_CCD_NUMBER] = 40;
+    run(PAGE_TELESCOPE, "key Enter\nkey Esc\nkey Esc");
+    EXPECT_EQ(current_ccd, 3);
 
     // A place number past the last place adds one at the end; a negative
     // one (a damaged project) is never used.
@@ -387,6 +404,21 @@ TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
     // the Julian Day line above them is untouched too.
     const size_t from = 3 * 16 * 640;
     EXPECT_TRUE(std::equal(before.begin() + from, before.end(), after.begin() + from));
+}
+
+TEST_F(SettingsPages, SelectedLabelPressedWhileMovingElseHighlighted)
+{
+    current_page = PAGE_FILE;
+    settings_row = 2;
+    const int x = zones[2].col * cell_w + 2, y = zones[2].row * cell_h;
+    row_moving = 1;
+    draw_settings_page();
+    EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_DARK_EDGE]);     // pressed
+    row_moving = 0;
+    draw_settings_page();
+    EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_LIGHT_EDGE]);    // raised
+    EXPECT_EQ(getpixel(target, zones[3].col * cell_w + 2, zones[3].row * cell_h),
+              colour_table[SLOT_LIGHT_EDGE]);
 }
 
 TEST_F(SettingsPages, DrawingCountsRowsAndClampsDamagedChoicePositions)
