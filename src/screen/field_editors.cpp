@@ -190,11 +190,17 @@ int edit_line(int row, int col, char *text, const char *allowed, int max)
     LINE_EDIT e;
     start_line_edit(&e, text, allowed, max);
     int result;
+    char shown[FIELD_TEXT_SIZE];
     do {
         draw_edit_box(x, y, e, 1);
+        std::snprintf(shown, sizeof shown, "%s", e.text);
         result = apply_line_edit_key(&e, wait_for_key());
     } while (result < 0);
-    draw_edit_box(x, y, e, 0);
+    // The box once more as it was last drawn (before Esc emptied the
+    // text), without the cursor.
+    LINE_EDIT last = e;
+    last.text = shown;
+    draw_edit_box(x, y, last, 0);
     select_font(normal_font_no);
     return result;
 }

@@ -211,3 +211,26 @@ TEST_F(ChartIdentifyTest, SunWhenNoStarIsNear)
 }
 
 }  // namespace
+
+namespace {
+
+// i (and I) name both: the object on row 27, then the star on row 26,
+// from the cursor as it stood before the pass; F5 and F6 one each.
+TEST_F(ChartIdentifyTest, IdentifyKeysWriteTheirLines)
+{
+    put_object(9, "Ceres", 1, 14.0, -10.0, 40, 8.7);
+    install_stars({{star_at(14.0, -10.0, 300, "K0", 11)}});
+    view(12.0, 0.0, 0);
+    cursor_near(14.0, -10.0, 1, 1);
+    struct { int key; bool planet, star; } cases[] = {
+        {'i', true, true}, {'I', true, true}, {320, true, false}, {319, false, true}};
+    for (const auto &c : cases) {
+        planet_info_line[0] = star_info_line[0] = '\0';
+        run_sky_chart(c.key);
+        EXPECT_EQ(std::string(planet_info_line).find("Ceres") != std::string::npos, c.planet)
+            << c.key;
+        EXPECT_EQ(std::string(star_info_line).find("TYC ") != std::string::npos, c.star) << c.key;
+    }
+}
+
+}  // namespace

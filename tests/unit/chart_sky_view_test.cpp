@@ -83,6 +83,13 @@ TEST_F(SkyViewTest, KeyTableRows)
             EXPECT_EQ(set_toggles[c.toggle], before);
         }
     }
+    // F10 takes a capture before anything is drawn (no screen here: only
+    // the counter moves) and redraws nothing.
+    capture_counter = 0;
+    putpixel(chart_bitmap, 50, 50, 12345);
+    EXPECT_EQ(run_sky_chart(324), 0);
+    EXPECT_EQ(capture_counter, 1);
+    EXPECT_EQ(at(50, 50), 12345);
     // n turns the chart and back.
     run_sky_chart('n');
     EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
