@@ -49,6 +49,7 @@ data: build
 	$(BUILD)/tools/make_fonts data/devu.dat
 	$(BUILD)/tools/kvldat_convert data/kvldat.bin
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
+	$(BUILD)/tools/make_sample_skin data
 	$(BUILD)/tools/make_star_images data
 	$(BUILD)/tools/make_places data
 	python3 tools/make_constellation_tables.py

@@ -3,12 +3,14 @@
 
 #include "astro/sidereal.h"
 #include "screen/help.h"
+#include "screen/skin/skin.h"
 #include "shell/active_place.h"
 #include "shell/list_pages.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell/text_exports.h"
 #include "shell/time_setting.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 PAGE_HOOK_CALLS page_hook_calls;
@@ -100,6 +102,7 @@ int page_write_ephemeris_file(int mode)
 int page_load_new_skin()
 {
     ++page_hook_calls.load_skin;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
     return 0;
 }
 

@@ -63,6 +63,26 @@ shot() {
     xwd -root -silent | convert xwd:- "$SCRATCH/$1.png" || fail "screenshot $1"
 }
 
+# pause DIR NAME: the device-script lines that stop the program at NAME
+# until the test has taken its screenshot (shoot_pauses).
+pause() {
+    echo "mark $1/$2.ready"
+    echo "wait-file $1/$2.go"
+}
+
+# shoot_pauses DIR NAME...: for each pause in turn, waits for the program
+# to reach it, takes screenshot NAME and lets the program go on.
+shoot_pauses() {
+    local dir=$1 name
+    shift
+    for name in "$@"; do
+        wait_for_file "$dir/$name.ready"
+        sleep 0.4
+        shot "$name"
+        touch "$dir/$name.go"
+    done
+}
+
 # pixel NAME X Y: "r g b" (0..255) of one pixel of a screenshot
 pixel() {
     convert "$SCRATCH/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |

@@ -48,22 +48,15 @@ tour() {
         echo "key Enter"
         for i in "${!KEYS[@]}"; do
             echo "key ${KEYS[$i]}"
-            echo "mark $S/$tag-${NAMES[$i]}.ready"
-            echo "wait-file $S/$tag-${NAMES[$i]}.go"
+            pause "$S" "$tag-${NAMES[$i]}"
             echo "key Esc"
         done
-        echo "mark $S/$tag-chart.ready"
-        echo "wait-file $S/$tag-chart.go"
+        pause "$S" "$tag-chart"
         echo "key Esc n y"
     } >"$S/script-$tag.txt"
     (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$KORVELIN" "$@" >"$S/stdout.txt" 2>"$S/stderr.txt") &
     PROGRAM_PID=$!
-    for name in "${NAMES[@]}" chart; do
-        wait_for_file "$S/$tag-$name.ready"
-        sleep 0.4
-        shot "$tag-$name"
-        touch "$S/$tag-$name.go"
-    done
+    shoot_pauses "$S" "${NAMES[@]/#/$tag-}" "$tag-chart"
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
     check_pages "$tag" "$CELL_W" "$CELL_H"

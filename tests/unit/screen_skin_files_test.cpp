@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "chart/projection.h"
 #include "screen_skin_test_support.h"
+#include "state/run_state.h"
+#include "state/settings.h"
 #include "state/status.h"
 #include "write_limit.h"
 
@@ -280,6 +283,21 @@ TEST_F(SkinFiles, BitmapOfAnotherDepthIsConvertedOnLoad)
     ASSERT_EQ(load_skin_bitmap("kvz.bmp"), 1);
     EXPECT_EQ(bitmap_color_depth(skin_bitmap), 32);
     remove_skin_files("kvz");
+}
+
+TEST_F(SkinFiles, ChartSetUpLoadsTheSkinOfTheSettingsAtTheChartsPlace)
+{
+    save_builtin_as("kvc", 16);
+    std::snprintf(set_strings[SS_SKIN], sizeof set_strings[SS_SKIN], "kvc");
+    colour_depth = 16;
+    ASSERT_EQ(init_chart(), 0);
+    EXPECT_EQ(skin_from_file, 1);
+    EXPECT_STREQ(status_text, "Loaded file: 14 Skin loaded in kvc.skt");
+    // The skin's origin is the chart's top-left corner on the screen.
+    EXPECT_EQ(hit_test_skin(chart_x + 8, chart_y + 8), 19 + 49);
+    EXPECT_EQ(hit_test_skin(chart_x - 1, chart_y + 8), -1);
+    set_strings[SS_SKIN][0] = 0;
+    remove_skin_files("kvc");
 }
 
 }  // namespace
