@@ -20,6 +20,7 @@
 #include "planets/user_file.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
+#include "shell/text_exports.h"
 #include "shell_files_support.h"
 #include "state/status.h"
 
@@ -73,19 +74,44 @@ TEST_F(RobustnessFailedWrites, EveryWriterKeepsTheOldFile)
         bool status;                        // it leaves "Error writing file: PATH"
     };
     const auto named = [](const char *name) { return [name] { return std::string(name); }; };
+    std::snprintf(set_strings[9], SET_STRING_SIZE, "eph.txt");  // the ephemeris file
     const WRITER writers[] = {
         {"user file", named("userkvl1.txt"),
          [] { return save_user_planets("userkvl1.txt") == ERROR_WRITING; }, true},
         {"planet file", named("kvl007.bin"), [] { return save_planet_file(7) == ERROR_WRITING; },
          true},
         {"skin export", named("e.inc"), [] { return write_skin_inc_file("e.inc") == -1; }, false},
+        // The exports answer with their error box (closed by Enter here).
+        {"notes", named("notes.txt"),
+         [&] {
+             script("key Enter");
+             return append_page_to_notes(3) != 1;
+         },
+         false},
+        {"ephemeris appended", named("eph.txt"),
+         [&] {
+             script("key Enter");
+             return save_ephemeris_text(EPHEMERIS_APPEND) != 1;
+         },
+         false},
+        {"ephemeris overwritten", named("eph.txt"),
+         [&] {
+             script("key y Enter");
+             return save_ephemeris_text(EPHEMERIS_OVERWRITE) != 1;
+         },
+         false},
         // The capture and the built-in skin's bitmap say nothing: the
         // program goes on as before.
         {"capture", next_capture_name, [] { save_bitmap_capture(draw_target); return true; }, false},
         {"built-in skin bitmap", named("defskin.bmp"), [] { build_default_skin(16); return true; },
          false},
     };
-    const std::string old_bytes = "the old file, which must survive\n";
+    // A whole page of the small file system: what is appended needs a new
+    // one, which a full file system has not got.
+    std::string old_bytes;
+    while (old_bytes.size() < 4096)
+        old_bytes += "the old file, which must survive\n";
+    old_bytes.resize(4096);
     for (FAILING_FS kind : {FS_FULL, FS_READ_ONLY})
         for (const WRITER &w : writers) {
             SCOPED_TRACE(std::string(w.what) + (kind == FS_FULL ? " on a full file system"
