@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screen_skin_test_support.h"
+#include "write_limit.h"
 
 namespace {
 
@@ -137,13 +138,14 @@ TEST_F(DefaultSkin, SavedImageLoadsBackAndIsRewrittenOnEveryBuild)
 
 TEST_F(DefaultSkin, FailedSaveChangesNothingElse)
 {
-    ASSERT_EQ(mkdir("defskin.bmp.tmp", 0700), 0);
     write_whole_file("defskin.bmp", "kept");
-    build_default_skin(16);
+    {
+        WRITE_LIMIT limit(100);   // the image cannot be written whole
+        build_default_skin(16);
+    }
     EXPECT_EQ(read_whole_file("defskin.bmp"), "kept");
     EXPECT_NE(skin_bitmap, nullptr);
     EXPECT_EQ(skin_depth, 16);
-    rmdir("defskin.bmp.tmp");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/replace_file.h"
 #include "screen/colours.h"
 #include "screen/skin/widgets.h"
 
@@ -97,14 +98,14 @@ void caption_at(BITMAP *bmp, int x, int y, int slot, const char *text)
         textout_ex(bmp, font, text, x, y, colour_table[slot], -1);
 }
 
-// Saves bmp as a BMP file, written beside the old one and renamed over it.
+// Saves bmp as a BMP file, written beside the old one and renamed over it
+// (the library writes by path: into the replacement's temporary file).
 void save_skin_image(const char *name, BITMAP *bmp, const RGB *pal)
 {
-    char temp[64];
-    std::snprintf(temp, sizeof temp, "%s.tmp", name);
-    if (save_bmp(temp, bmp, pal) == 0 && std::rename(temp, name) == 0)
+    REPLACEMENT r;
+    if (open_replacement(&r, name) != 0)
         return;
-    std::remove(temp);
+    finish_replacement(&r, save_bmp(r.temp_path, bmp, pal) == 0);
 }
 
 }  // namespace
