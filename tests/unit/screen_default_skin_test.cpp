@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screen_skin_test_support.h"
+#include "write_limit.h"
 
 namespace {
 
@@ -137,13 +138,16 @@ TEST_F(DefaultSkin, SavedImageLoadsBackAndIsRewrittenOnEveryBuild)
 
 TEST_F(DefaultSkin, FailedSaveChangesNothingElse)
 {
-    ASSERT_EQ(mkdir("defskin.bmp.tmp", 0700), 0);
+    // The image is written beside the old one: a write that fails
+    // part-way leaves the old file as it was.
     write_whole_file("defskin.bmp", "kept");
-    build_default_skin(16);
+    {
+        WRITE_LIMIT limit(1000);
+        build_default_skin(16);
+    }
     EXPECT_EQ(read_whole_file("defskin.bmp"), "kept");
     EXPECT_NE(skin_bitmap, nullptr);
     EXPECT_EQ(skin_depth, 16);
-    rmdir("defskin.bmp.tmp");
 }
 
 }  // namespace
