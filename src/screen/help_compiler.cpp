@@ -21,7 +21,7 @@ struct PENDING_LINK {
     std::string name;
 };
 
-// Position of the word after the directive, past its blanks.
+// The text after the directive, past its blanks.
 std::string rest_of(const std::string &line, size_t directive_length)
 {
     size_t i = directive_length;
@@ -222,18 +222,20 @@ int compile_help_source(const std::string &text, HELP_COMPILED *out)
         if (starts_with(line, "@")) {
             if (!out->topics.empty())
                 drop_trailing_blank_lines(&out->topics.back().lines);
-            if (starts_with(line, "@topic"))
-                result = c.topic(rest_of(line, 6));
+            const std::string directive = line.substr(0, line.find(' '));
+            const std::string rest = rest_of(line, directive.size());
+            if (directive == "@topic")
+                result = c.topic(rest);
             else if (out->topics.empty())
                 result = c.refuse("a directive before the first @topic");
-            else if (starts_with(line, "@title"))
-                result = c.title(rest_of(line, 6));
-            else if (starts_with(line, "@context"))
-                result = c.context(rest_of(line, 8));
-            else if (starts_with(line, "@link"))
-                result = c.link(rest_of(line, 5));
+            else if (directive == "@title")
+                result = c.title(rest);
+            else if (directive == "@context")
+                result = c.context(rest);
+            else if (directive == "@link")
+                result = c.link(rest);
             else
-                result = c.refuse("unknown directive " + line.substr(0, line.find(' ')));
+                result = c.refuse("unknown directive " + directive);
         } else {
             result = c.text_line(line);
         }

@@ -4,6 +4,7 @@
 #include "chart/screen_capture.h"
 
 #include <allegro.h>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,12 +49,15 @@ struct ChartCapture : AllegroTest {
         dir = tmpl;
         set_data_directory(dir.c_str());
         clear_planet_store();
+        std::snprintf(planets[0].name, sizeof planets[0].name, "1998 KY26");
+        planet_count = 1;
         current_planet = 0;
         capture_counter = 0;
     }
     void TearDown() override
     {
         set_data_directory(nullptr);
+        clear_planet_store();
         std::string command = "rm -rf '" + dir + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         AllegroTest::TearDown();
@@ -62,12 +66,12 @@ struct ChartCapture : AllegroTest {
 
 TEST_F(ChartCapture, LoadsBackAsAPcxOfTheScreensSize)
 {
-    // The "screen": a 640 x 480 bitmap with a mark; the current object
-    // has no record, so the name part is empty.
+    // The "screen": a 640 x 480 bitmap with a mark; the current object is
+    // 1998 KY26.
     rectfill(target, 10, 20, 30, 40, makecol(250, 0, 0));
     EXPECT_EQ(save_bitmap_capture(target), 1);
     EXPECT_EQ(save_bitmap_capture(target), 2);
-    const std::string first = dir + "/0.pcx", second = dir + "/1.pcx";
+    const std::string first = dir + "/1998_KY0.pcx", second = dir + "/1998_KY1.pcx";
     PALETTE pal;
     BITMAP *back = load_pcx(first.c_str(), pal);
     ASSERT_NE(back, nullptr);

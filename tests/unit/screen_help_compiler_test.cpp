@@ -115,6 +115,7 @@ TEST(HelpCompiler, RefusesWhatWouldNotFitWithTheLineOfTheCause)
         {head + "@context FILE 3\n@context 0 3\n", 6, "already given on line 5"},
         {"@topic help\n@title HELP\n@context FILE 1\n", 3, "topic 0"},
         {head + "@see a\n", 5, "unknown directive @see"},
+        {head + "@linkb\n", 5, "unknown directive @linkb"},
         {topics(220) + "@topic t220\n", 441, "more than 220 topics"},
         {head + many_lines(32768), 4 + 32768, "more than 32767 lines"},
     };
