@@ -6,21 +6,31 @@ JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the benchmarks need.
-PACKAGES := g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev \
+PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils
+# Debian packages the data converters read (make data only).
+DATA_PACKAGES := kstars-data
 
-.PHONY: all deps build build-asan run test test-unit test-ui bench data clean
+.PHONY: all deps data-deps build build-asan run test test-unit test-ui bench data clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs those of the packages given that are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+data-deps:
+	$(call install_missing,$(DATA_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -30,8 +40,14 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests
 
+# After the program's own message, say when the reason is that no X
+# display could be reached.
 run: build
-	cd $(BUILD) && ./korvelin $(ARGS)
+	@cd $(BUILD) && ./korvelin $(ARGS) || { status=$$?; \
+	  if [ -z "$${DISPLAY:-}" ]; then printf '\nmake run: no X display found (DISPLAY is not set)\n'; \
+	  elif ! xdpyinfo >/dev/null 2>&1; then \
+	    printf '\nmake run: no X display found (DISPLAY=%s cannot be reached)\n' "$$DISPLAY"; fi; \
+	  exit $$status; }
 
 # Unit tests first (plain, then under the sanitizers), then the whole
 # program under Xvfb.
@@ -43,9 +59,9 @@ test: build build-asan
 bench: build
 	$(BUILD)/korvelin_bench
 
-# Rebuilds every file in data/ from its Debian source packages (each tool
-# installs the packages it reads when they are missing).
-data: build
+# Rebuilds every file in data/ from its Debian source packages (installed
+# first when missing: DATA_PACKAGES here, the star sources by their script).
+data: build data-deps
 	$(BUILD)/tools/make_fonts data/devu.dat
 	$(BUILD)/tools/kvldat_convert data/kvldat.bin
 	sh tools/rebuild_star_catalogues.sh $(BUILD)

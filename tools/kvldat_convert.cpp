@@ -9,10 +9,9 @@
 // as osculating elements of ERFA's eraPlan94 at the file's epoch with the
 // mean anomaly and motion fitted to it over five years either side, Pluto
 // from Standish's J2000 elements; then the minor planets by number,
-// unnumbered last.  The source packages (kstars-data, liberfa1) are
-// installed when missing.
-#include <dlfcn.h>
-#include <unistd.h>
+// unnumbered last.  ERFA (liberfa-dev) is linked at build time; the
+// asteroid table comes with kstars-data, which `make data` installs.
+#include <erfa.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,28 +27,6 @@
 namespace {
 
 const char *const KSTARS_TABLE = "/usr/share/kstars/asteroids.dat";
-
-void install_package(const char *package)
-{
-    std::string command = geteuid() == 0 ? "" : "sudo ";
-    command += "env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ";
-    command += package;
-    std::fprintf(stderr, "installing %s: %s\n", package, command.c_str());
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "could not install %s\n", package);
-}
-
-PLANET_STATE_FUNCTION load_plan94()
-{
-    void *lib = dlopen("liberfa.so.1", RTLD_NOW);
-    if (!lib) {
-        install_package("liberfa1");
-        lib = dlopen("liberfa.so.1", RTLD_NOW);
-    }
-    if (!lib)
-        return nullptr;
-    return (PLANET_STATE_FUNCTION)dlsym(lib, "eraPlan94");
-}
 
 bool read_whole_file(const char *path, std::string *out)
 {
@@ -115,10 +92,8 @@ int main(int argc, char **argv)
         std::fclose(f);
     } else {
         std::string text;
-        if (access(KSTARS_TABLE, R_OK) != 0)
-            install_package("kstars-data");
         if (!read_whole_file(KSTARS_TABLE, &text)) {
-            std::fprintf(stderr, "cannot read %s\n", KSTARS_TABLE);
+            std::fprintf(stderr, "cannot read %s (Debian package kstars-data)\n", KSTARS_TABLE);
             return 1;
         }
         minor.resize(100000);
@@ -136,11 +111,7 @@ int main(int argc, char **argv)
     }
     sort_planets_by_number(minor.data(), (int)minor.size());
 
-    PLANET_STATE_FUNCTION plan94 = load_plan94();
-    if (!plan94) {
-        std::fprintf(stderr, "eraPlan94 not available (liberfa1)\n");
-        return 1;
-    }
+    const PLANET_STATE_FUNCTION plan94 = eraPlan94;
     int epoch = most_common_epoch(minor);
     std::vector<PLANET> all(MAJOR_PLANET_COUNT);
     if (make_major_planet_file_records(epoch, plan94, all.data()) != 0) {

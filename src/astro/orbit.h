@@ -1,6 +1,6 @@
 // Orbit engine: heliocentric equatorial coordinates (mean equator and
 // equinox of date, AU) of the Earth and of an object given its orbital
-// elements, and the single-object geocentric driver.
+// elements, and the geocentric conversion of a vector.
 #ifndef KORVELIN_ASTRO_ORBIT_H
 #define KORVELIN_ASTRO_ORBIT_H
 
@@ -40,15 +40,5 @@ int compute_planet_heliocentric(double jd, double *x, double *y, double *z, doub
 double geocentric_to_radec(double jd, double dx, double dy, double dz,
                            double *ra_hours_of_date, double *dec_radians_of_date,
                            double *dec_degrees, int equinox);
-
-// One slot of the minor-planet store at jd: geocentric place (equinox as
-// geocentric_to_radec), distance, one-object magnitude, phase angle
-// (degrees) and the Moon's mean elongation; returns the right ascension
-// in hours.  No place: all 0, magnitude 99.0.
-double compute_planet_radec_magnitude(int slot, double jd, double *ra_hours_of_date,
-                                      double *dec_radians_of_date, double *dec_degrees,
-                                      double *delta, double *magnitude,
-                                      double *phase_angle, double *moon_elongation,
-                                      int equinox);
 
 #endif

@@ -2,11 +2,14 @@
 #ifndef KORVELIN_ASTRO_PRECESSION_H
 #define KORVELIN_ASTRO_PRECESSION_H
 
-// From the mean equinox of jd to J2000 (mid-point method).  ra_hours and
-// dec_radians are updated in place; ra_radians is read only.  Returns 0.
+// From the mean equinox of jd to J2000 (mid-point method; the rigorous
+// IAU 1976 rotation where the declination at either end lies within 10
+// degrees of a pole).  ra_hours and dec_radians are updated in place;
+// ra_radians is read only.  The declination stays within +-90 degrees.
+// Returns 0.
 int precess_to_j2000(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
 
-// From the mean equinox of jd back to B1950.  Returns 0.
+// From the mean equinox of jd back to B1950, as precess_to_j2000.  Returns 0.
 int precess_to_b1950(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
 
 // From the equinox of year_b to that of year_a (IAU 1976 angles, rigorous

@@ -12,6 +12,17 @@
 const char *const MAJOR_PLANET_NAMES[MAJOR_PLANET_COUNT] = {
     "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
+namespace {
+
+// The general precession in longitude, 5029.0966" per Julian century, in
+// degrees a day.  The mean longitude of date moves by the planet's motion
+// plus this; a record's elements are for J2000, so its motion is the
+// planet's alone, or precession would enter a second time (the orbit
+// engine carries the J2000 elements to the date itself).
+const double GENERAL_PRECESSION_PER_DAY = 5029.0966 / 3600.0 / 36525.0;
+
+}  // namespace
+
 void ecliptic_elements_to_j2000(double jd, double inclination, double node, double arg_peri,
                                 double *inclination_j2000, double *node_j2000,
                                 double *arg_peri_j2000)
@@ -58,7 +69,7 @@ int make_major_planet_record(int planet, double jd, PLANET *out)
     p.asc_node = (float)node2000;
     p.inclination = (float)i2000;
     p.eccentricity = (float)el.eccentricity;
-    p.daily_motion = (float)el.daily_motion;
+    p.daily_motion = (float)(el.daily_motion - GENERAL_PRECESSION_PER_DAY);
     p.size = (float)el.diameter;
     p.semi_major_axis = (float)el.semi_major_axis;
     p.period = (float)std::pow((double)p.semi_major_axis, 1.5);

@@ -1,5 +1,6 @@
 // The graphics library's start-up and every read of the keyboard, the
-// mouse and the clock.  Nothing above this layer touches readkey,
+// mouse and the clock (devices.cpp), and the device script that can stand
+// in for them (device_script.cpp).  Nothing above this layer touches readkey,
 // keypressed, mouse_x/mouse_y/mouse_b or time() itself.
 //
 // Scripted device source: when the environment variable KORVELIN_SCRIPT
@@ -89,7 +90,10 @@ int device_mouse_buttons();
 // Calendar time now (time()), or the script's fixed clock.
 time_t device_time();
 
-// Gives the processor away once (rest(1)): called per idle turn.
+// Gives the processor away between two polls of an idle wait: long
+// enough that a waiting program costs next to nothing, short enough that
+// input still answers at once (100 polls a second).
+enum { IDLE_REST_MS = 10 };
 void device_idle();
 
 // --- Device script ------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "state/run_state.h"
 
 time_t clock_last_time = 0;
+long back_buffer_copies = 0;
 
 namespace {
 
@@ -92,6 +93,7 @@ void show_back_buffer()
     acquire_bitmap(screen);
     blit(draw_target, screen, 0, 0, 0, 0, w, h);
     release_bitmap(screen);
+    ++back_buffer_copies;
 }
 
 // 1 when cell (column, row) lies inside a window open over the page (the
@@ -191,13 +193,21 @@ int poll_key_basic()
     return 256 + ((value >> 8) & 0xFF);
 }
 
+// The program draws only between waits (it has one thread), so the back
+// buffer is copied once here, for what was drawn before the wait, and
+// again only after the wait's own drawing (the clock, the pointer, the
+// debug line): an idle wait copies nothing.
 int wait_event()
 {
     select_font(normal_font_no);
     set_device_cell_size(cell_w, cell_h);
     int last_x = 1, last_y = 1;
+    bool drawn = true;   // since the last copy
     for (;;) {
+        const time_t clock_before = clock_last_time;
         int k = poll_key();
+        if (clock_last_time != clock_before)
+            drawn = true;   // the clock was redrawn
         if (k > 0) {
             device_clear_keys();
             return k;
@@ -224,6 +234,7 @@ int wait_event()
                 draw_mouse_pointer();
                 last_x = x;
                 last_y = y;
+                drawn = true;
             }
             if (buttons & BUTTON_RIGHT) {
                 wait_mouse_release();
@@ -236,7 +247,10 @@ int wait_event()
                     return code;
             }
         }
-        show_back_buffer();
+        if (drawn) {
+            show_back_buffer();
+            drawn = false;
+        }
         device_idle();
     }
 }

@@ -27,6 +27,9 @@ enum {
 // Calendar time whose clock text was drawn last; 0 at start.
 extern time_t clock_last_time;
 
+// Copies of the back buffer to the screen made so far.
+extern long back_buffer_copies;
+
 // Key code of one library key value ((key number << 8) | character).
 // Pure: the translation table of the keyboard.
 int translate_key_value(int value);
@@ -37,7 +40,9 @@ int poll_key();
 
 // The next key press or click as a key code (always positive).  Selects
 // the normal font on entry.  Callers draw the mouse pointer before and
-// erase it after when mouse_installed is set.
+// erase it after when mouse_installed is set.  In back-buffer mode the
+// buffer is copied to the screen once on entry and after the wait's own
+// drawing (clock, pointer, debug line), never on an idle turn.
 int wait_event();
 
 // An older poll that nothing calls: 0, 8 for 0x0E08, a character above 8,

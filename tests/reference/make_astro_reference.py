@@ -185,6 +185,29 @@ def midpoint_to_j2000(jd, ra_h, dec_deg):
     return ra, dec * rad
 
 
+def polar_precession_rows():
+    """A grid over the whole sky, the polar caps in detail, at dates from
+    1900 to 2199: the same direction of J2000 and of B1950 (JD 2433282.423)
+    by the IAU 1976 matrix."""
+    rows = []
+    decs = [-89.99, -89.9, -89.5, -88.0, -85.0, -80.5, -79.5, -60.0, -20.0, 0.0,
+            20.0, 60.0, 79.5, 80.5, 85.0, 88.0, 89.5, 89.9, 89.99]
+    dates = [2415020.5, 2433282.5, 2460676.5, 2488069.5, 2524594.0]
+    b1950 = pmat76(2433282.423)
+    for jd in dates:
+        p = pmat76(jd)              # J2000 -> mean of date
+        for dec in decs:
+            for k in range(12):
+                ra = 2.0 * k + 0.25
+                a, b = math.radians(ra * 15.0), math.radians(dec)
+                v = [math.cos(b) * math.cos(a), math.cos(b) * math.sin(a), math.sin(b)]
+                j2000 = mat_t_vec(p, v)
+                ra0, dec0 = to_radec(j2000)
+                ra1, dec1 = to_radec(mat_vec(b1950, j2000))
+                rows.append((jd, ra, dec, ra0, dec0, ra1, dec1))
+    return rows
+
+
 def midpoint_rows(precession):
     """The rows of the precession table through midpoint_to_j2000."""
     return [(jd, ra, dec) + midpoint_to_j2000(jd, ra, dec)
@@ -376,6 +399,10 @@ def main():
     write('precession_midpoint.txt', 'the mid-point formulas in Python (midpoint_to_j2000)',
           ['jd', 'ra_date_h', 'dec_date_deg', 'ra_j2000_h', 'dec_j2000_deg'],
           midpoint_rows(precession), '%.6f %.10f %.10f %.12f %.12f')
+    write('precession_polar.txt', 'ERFA eraPmat76 (IAU 1976), J2000 and B1950 (JD 2433282.423)',
+          ['jd', 'ra_date_h', 'dec_date_deg', 'ra_j2000_h', 'dec_j2000_deg', 'ra_b1950_h',
+           'dec_b1950_deg'], polar_precession_rows(),
+          '%.6f %.10f %.10f %.10f %.10f %.10f %.10f')
     write('earth.txt', 'ERFA eraEpv00 heliocentric, precessed by eraPmat76; TT = UT + Delta T',
           ['jd_ut', 'x_au', 'y_au', 'z_au'], earth_rows(rng), '%.6f %.10f %.10f %.10f')
     write('sun_theory.txt', 'ERFA eraEpv00, eraPmat76, eraObl80; TT = UT + Delta T',

@@ -14,6 +14,8 @@ planets: PyEphem's own planet theories (VSOP87, Pluto's own series).
 Rows (all values written so that they read back to the same doubles):
   M number epoch M w node i e n a jd ra_hours dec_degrees
   P slot jd ra_hours dec_degrees                     (Mercury .. Jupiter)
+  D slot load_jd jd ra_hours dec_degrees             (Mercury .. Jupiter, records
+                                                      made at load_jd, far from it)
   S slot epoch M w node i e n a peri_float jd ra dec (Saturn .. Pluto, file record)
 """
 import math
@@ -99,6 +101,15 @@ def main():
             jd = 2451545.0 + k * 365.25 + slot * 37.0 + 0.5
             ra, dec = astrometric(planets[slot], jd)
             lines.append(' '.join(['P', str(slot), g(jd), g(ra), g(dec)]))
+
+    # Mercury to Jupiter from records made once, at JD 2459800 (the
+    # database's epoch), computed up to thirty years either side.
+    load_jd = 2459800.0
+    for slot in range(4):
+        for k in range(31):
+            jd = load_jd + (k - 15) * 2.0 * 365.25 + slot * 11.0 + 0.5
+            ra, dec = astrometric(planets[slot], jd)
+            lines.append(' '.join(['D', str(slot), g(load_jd), g(jd), g(ra), g(dec)]))
 
     # Saturn to Pluto from the stored records, within five years of the
     # file's epoch.

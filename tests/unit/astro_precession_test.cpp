@@ -74,9 +74,10 @@ TEST(AstroPrecession, ToJ2000AgainstIau1976)
 
 // The same rows through the mid-point formulas as the reference script
 // evaluates them on its own (midpoint_to_j2000 in Python): our routine
-// agrees to rounding everywhere, the polar rows included, so the 41" of
-// the polar rows above is the method's error, the same in both.
-TEST(AstroPrecession, ToJ2000IsTheMidPointMethodAtEveryDeclination)
+// agrees to rounding wherever neither end lies within 10 degrees of a
+// pole, so the error there is the method's; in the polar caps it is the
+// rotation, and agrees with the matrix instead.
+TEST(AstroPrecession, ToJ2000IsTheMidPointMethodAwayFromThePoles)
 {
     auto rows = read_astro_fixture("precession_midpoint.txt");
     auto iau = read_astro_fixture("precession.txt");
@@ -87,6 +88,10 @@ TEST(AstroPrecession, ToJ2000IsTheMidPointMethodAtEveryDeclination)
         ASSERT_EQ(r[0], iau[k][0]);
         double ra = r[1], dec = r[2];
         to_j2000(r[0], &ra, &dec);
+        if (std::fabs(r[2]) >= 80.0 || std::fabs(r[4]) >= 80.0) {
+            EXPECT_LT(separation_arcsec(ra, dec, iau[k][3], iau[k][4]), 0.01) << "jd " << r[0];
+            continue;
+        }
         double sep = separation_arcsec(ra, dec, r[3], r[4]);
         worst = std::fmax(worst, sep);
         EXPECT_LT(sep, 1e-5) << "jd " << r[0] << " dec " << r[2];
@@ -96,6 +101,59 @@ TEST(AstroPrecession, ToJ2000IsTheMidPointMethodAtEveryDeclination)
         EXPECT_NEAR(ours, method, 1e-4);
     }
     std::printf("precession to J2000: within %.1e\" of the mid-point formulas\n", worst);
+}
+
+// The whole sky on a grid, the polar caps in detail (to 0.01 degrees from
+// the poles), at dates from 1900 to 2199, to J2000 and to B1950, against
+// the IAU 1976 matrix: no declination past a pole, the polar caps as the
+// rotation gives them, the rest within the mid-point method's error (2.5"
+// within a century of the target epoch, up to 27" at 79.5 degrees two and
+// a half centuries away, B1950 from 2199).
+TEST(AstroPrecession, WholeSkyAndPolarCapsAgainstIau1976)
+{
+    auto rows = read_astro_fixture("precession_polar.txt");
+    ASSERT_GE(rows.size(), 1000u);
+    double worst_cap = 0.0, worst[2] = {0.0, 0.0};
+    for (const auto &r : rows) {
+        for (int to_b1950 = 0; to_b1950 < 2; ++to_b1950) {
+            double ra = r[1], dec = r[2] / RAD_TO_DEG, ra_rad = ra * 15.0 / RAD_TO_DEG;
+            if (to_b1950)
+                precess_to_b1950(r[0], &ra, &dec, &ra_rad);
+            else
+                precess_to_j2000(r[0], &ra, &dec, &ra_rad);
+            const double dec_deg = dec * RAD_TO_DEG;
+            const double want_ra = r[3 + 2 * to_b1950], want_dec = r[4 + 2 * to_b1950];
+            const double sep = separation_arcsec(ra, dec_deg, want_ra, want_dec);
+            SCOPED_TRACE(testing::Message() << (to_b1950 ? "B1950" : "J2000") << " jd " << r[0]
+                                            << " ra " << r[1] << " dec " << r[2]);
+            EXPECT_LE(std::fabs(dec_deg), 90.0);
+            EXPECT_GE(ra, 0.0);
+            EXPECT_LT(ra, 24.0);
+            if (std::fabs(r[2]) >= 80.0 || std::fabs(want_dec) >= 80.0) {
+                EXPECT_LT(sep, 0.01);
+                worst_cap = std::fmax(worst_cap, sep);
+            } else {
+                const double target = to_b1950 ? 2433282.423 : 2451545.0;
+                EXPECT_LT(sep, std::fabs(r[0] - target) <= 36525.0 ? 2.5 : 30.0);
+                worst[to_b1950] = std::fmax(worst[to_b1950], sep);
+            }
+        }
+    }
+    std::printf("whole sky to J2000 %.2f\", to B1950 %.2f\"; polar caps %.4f\"\n", worst[0],
+                worst[1], worst_cap);
+}
+
+// The two cases that once came out past the pole.
+TEST(AstroPrecession, NoDeclinationPastAPole)
+{
+    const double cases[][3] = {{2460676.5, 12.0, 89.99}, {2524594.0, 12.0, 89.5},
+                               {2460676.5, 0.0, -89.99}, {2524594.0, 0.0, -89.5}};
+    for (const auto &c : cases) {
+        double ra = c[1], dec = c[2];
+        to_j2000(c[0], &ra, &dec);
+        EXPECT_LE(std::fabs(dec), 90.0) << c[0] << " " << c[2];
+        EXPECT_GT(std::fabs(dec), 89.0) << c[0] << " " << c[2];
+    }
 }
 
 // B1950 back from the date, and the rigorous between-years routine, both

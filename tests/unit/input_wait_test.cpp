@@ -7,6 +7,7 @@
 #include "input_test_setup.h"
 #include "screen/fonts.h"
 #include "screen/input.h"
+#include "state/run_state.h"
 
 namespace {
 
@@ -261,6 +262,34 @@ TEST_F(InputWaitBackBuffer, DirectDrawingNeverCopies)
     script("idle 3\nkey b");
     EXPECT_EQ(wait_event(), 'b');
     EXPECT_EQ(getpixel(fake_screen, 10, 120), 0);
+}
+
+// The screen gets a copy when the wait begins and after each thing the
+// wait draws itself (the clock's new second, the pointer moved), and none
+// on the idle turns between.
+TEST_F(InputWaitBackBuffer, CopiedOnlyAfterDrawing)
+{
+    mouse_installed = 1;
+    struct CASE {
+        const char *script;
+        long copies;
+    };
+    const CASE cases[] = {
+        {"clock 1000\nmove 5 5\nidle 300\nkey a", 1},
+        {"clock 1000\nmove 5 5\nidle 100\nmove 50 60\nidle 100\nmove 70 60\nidle 100\nkey a", 3},
+        {"clock 1000\nmove 5 5\nidle 100\nclock 1001\nidle 100\nkey a", 2},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.script);
+        script(c.script);
+        device_key_waiting();   // the clock and the first move take effect
+        clock_last_time = 1000;
+        fill_box(100, 100, 199, 149, colour_table[SLOT_HIGHLIGHT]);   // drawn before the wait
+        const long before = back_buffer_copies;
+        EXPECT_EQ(wait_event(), 'a');
+        EXPECT_EQ(back_buffer_copies - before, c.copies);
+        EXPECT_EQ(getpixel(fake_screen, 150, 120), colour_table[SLOT_HIGHLIGHT]);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct REFERENCE_ROW {
     char kind;
     int id;
     PLANET record;
+    double load_jd;   // 'D' rows: the records are made at this date
     double jd, ra, dec;
 };
 
@@ -53,6 +54,9 @@ std::vector<REFERENCE_ROW> read_reference()
             encode_planet_record(&p, bytes);
             decode_planet_record(bytes, &p);
         }
+        r.load_jd = 0.0;
+        if (r.kind == 'D')
+            s >> r.load_jd;
         s >> r.jd >> r.ra >> r.dec;
         if (s)
             rows.push_back(r);
@@ -98,17 +102,17 @@ TEST_F(PlanetPositionsTest, MinorPlanetsAgreeWithPyEphem)
                 seps.back());
 }
 
-// Mercury to Jupiter from the mean elements of the date (no
-// perturbations): within 5' for the inner planets, 30' for Jupiter, whose
-// mean elements leave out the great inequality with Saturn.
-TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
+namespace {
+
+// Mercury to Jupiter against the reference rows of one kind, each row's
+// records made by make_records; the largest separations into worst.
+template <typename MAKE>
+void check_inner_planets(char kind, const double limit[4], double worst[4], MAKE make_records)
 {
-    double worst[4] = {0, 0, 0, 0};
-    const double limit[4] = {300, 300, 300, 1800};
     for (const REFERENCE_ROW &r : read_reference()) {
-        if (r.kind != 'P')
+        if (r.kind != kind)
             continue;
-        update_major_planet_records(r.jd);
+        make_records(r);
         planet_count = 8;
         ASSERT_EQ(compute_planet_position(r.id, r.jd), 0);
         double sep = separation_arcsec(planet_positions[r.id].ra, planet_positions[r.id].dec, r.ra,
@@ -116,8 +120,39 @@ TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
         EXPECT_LT(sep, limit[r.id]) << MAJOR_PLANET_NAMES[r.id] << " at JD " << r.jd;
         worst[r.id] = std::max(worst[r.id], sep);
     }
+}
+
+}  // namespace
+
+// Mercury to Jupiter from the mean elements of the date (no
+// perturbations): within 5' for the inner planets, 30' for Jupiter, whose
+// mean elements leave out the great inequality with Saturn.
+TEST_F(PlanetPositionsTest, InnerPlanetsFromMeanElementsAgreeWithPyEphem)
+{
+    double worst[4] = {0, 0, 0, 0};
+    const double limit[4] = {300, 300, 300, 1800};
+    check_inner_planets('P', limit, worst,
+                        [](const REFERENCE_ROW &r) { update_major_planet_records(r.jd); });
     std::printf("largest: Mercury %.0f\" Venus %.0f\" Mars %.0f\" Jupiter %.0f\"\n", worst[0],
                 worst[1], worst[2], worst[3]);
+}
+
+// Mercury to Jupiter from records made once and kept: the records hold
+// J2000 elements, so their motion must be that of the mean longitude
+// without the general precession, or precession enters twice (about 50"
+// a year in longitude).  Made at JD 2459800 and computed up to thirty
+// years either side: within the mean elements' own accuracy.
+TEST_F(PlanetPositionsTest, InnerPlanetRecordsHoldFarFromTheirLoadDate)
+{
+    double worst[4] = {0, 0, 0, 0};
+    const double limit[4] = {120, 120, 900, 1200};
+    check_inner_planets('D', limit, worst, [](const REFERENCE_ROW &r) {
+        make_major_planet_record(r.id, r.load_jd, &planets[r.id]);
+    });
+    EXPECT_GT(worst[0], 0.0);   // the rows were there
+    std::printf("made at JD 2459800, 1990-2050, largest: Mercury %.0f\" Venus %.0f\" Mars %.0f\" "
+                "Jupiter %.0f\"\n",
+                worst[0], worst[1], worst[2], worst[3]);
 }
 
 // Saturn to Pluto from the database's stored elements (Saturn to Neptune

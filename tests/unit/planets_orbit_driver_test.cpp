@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/orbit.h"
+#include "planets/orbit_driver.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "planets_test_util.h"

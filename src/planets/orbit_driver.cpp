@@ -1,6 +1,8 @@
 // The single-object driver of the orbit engine: one slot of the
 // minor-planet store at a Julian Day, with its own geocentric conversion,
 // the phase angle and the one-object magnitude.
+#include "planets/orbit_driver.h"
+
 #include <cmath>
 
 #include "astro/orbit.h"
