@@ -7,10 +7,9 @@
 // A source that would not fit the file is refused with the number of the
 // line that causes it ("SOURCE:LINE: why"), and nothing is written.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "screen/help_compiler.h"
 
@@ -18,15 +17,24 @@ int main(int argc, char **argv)
 {
     const char *source = argc > 1 ? argv[1] : "tools/help/korvelin.txt";
     const char *output = argc > 2 ? argv[2] : "data/korvelin.hlp";
-    std::ifstream in(source, std::ios::binary);
+    FILE *in = open_regular_file(source, "rb");
     if (!in) {
         std::fprintf(stderr, "make_help: cannot read %s\n", source);
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        text.append(buf, n);
+    const bool read_failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (read_failed) {
+        std::fprintf(stderr, "make_help: cannot read %s\n", source);
+        return 1;
+    }
     HELP_COMPILED compiled;
-    if (compile_help_source(text.str(), &compiled) != 0) {
+    if (compile_help_source(text, &compiled) != 0) {
         std::fprintf(stderr, "%s:%d: %s\n", source, compiled.error_line, compiled.error.c_str());
         return 1;
     }

@@ -138,11 +138,9 @@ TEST_F(DefaultSkin, SavedImageLoadsBackAndIsRewrittenOnEveryBuild)
 
 TEST_F(DefaultSkin, FailedSaveChangesNothingElse)
 {
-    // The image is written beside the old one: a write that fails
-    // part-way leaves the old file as it was.
     write_whole_file("defskin.bmp", "kept");
     {
-        WRITE_LIMIT limit(1000);
+        WRITE_LIMIT limit(100);   // the image cannot be written whole
         build_default_skin(16);
     }
     EXPECT_EQ(read_whole_file("defskin.bmp"), "kept");

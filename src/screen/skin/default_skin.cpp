@@ -3,10 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/replace_file.h"
-
 #include "screen/colours.h"
 #include "screen/skin/widgets.h"
 
@@ -100,45 +98,14 @@ void caption_at(BITMAP *bmp, int x, int y, int slot, const char *text)
         textout_ex(bmp, font, text, x, y, colour_table[slot], -1);
 }
 
-// A packfile that collects what is written into memory, so that a
-// bitmap file can go through the file replacement.
-struct BYTES { std::vector<unsigned char> data; };
-
-int bytes_close(void *) { return 0; }
-int bytes_getc(void *) { return EOF; }
-int bytes_ungetc(int, void *) { return EOF; }
-long bytes_read(void *, long, void *) { return 0; }
-int bytes_putc(int c, void *b)
-{
-    static_cast<BYTES *>(b)->data.push_back((unsigned char)c);
-    return c;
-}
-long bytes_write(const void *p, long n, void *b)
-{
-    const unsigned char *q = static_cast<const unsigned char *>(p);
-    static_cast<BYTES *>(b)->data.insert(static_cast<BYTES *>(b)->data.end(), q, q + n);
-    return n;
-}
-int bytes_seek(void *, int) { return -1; }
-int bytes_eof(void *) { return 1; }
-int bytes_error(void *) { return 0; }
-
-const PACKFILE_VTABLE bytes_vtable = {bytes_close, bytes_getc, bytes_ungetc, bytes_read,
-                                      bytes_putc, bytes_write, bytes_seek, bytes_eof,
-                                      bytes_error};
-
-// Saves bmp as a BMP file that replaces `name` only when it was written
-// whole.
+// Saves bmp as a BMP file, written beside the old one and renamed over it
+// (the library writes by path: into the replacement's temporary file).
 void save_skin_image(const char *name, BITMAP *bmp, const RGB *pal)
 {
-    BYTES bytes;
-    PACKFILE *f = pack_fopen_vtable(&bytes_vtable, &bytes);
-    if (!f)
+    REPLACEMENT r;
+    if (open_replacement(&r, name) != 0)
         return;
-    const int failed = save_bmp_pf(f, bmp, pal);
-    pack_fclose(f);
-    if (!failed && !bytes.data.empty())
-        replace_file(name, bytes.data.data(), bytes.data.size());
+    finish_replacement(&r, save_bmp(r.temp_path, bmp, pal) == 0);
 }
 
 }  // namespace
