@@ -218,7 +218,9 @@ int compute_all_planet_positions(double jd)
         opposition_order[i] = 0;
         ra_order[i] = 0;
     }
-    draw_julian_date_line(jd);
+    format_julian_date_line(jd);
+    if (julian_date_line_drawer)
+        julian_date_line_drawer(julian_date_line_text);
     compute_next_day_positions(jd + 1.0);
 
     int count = slots_in_use();

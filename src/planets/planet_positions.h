@@ -72,9 +72,15 @@ int one_object_level(double magnitude);
 // NO_SKY_CELL when either is not a finite number.
 int sky_cell_of(double ra_hours, double dec_degrees);
 
-// "JD %10.2f  %s epoc %d" of jd on the drawing target (row 3) when there
-// is one; the text also goes to julian_date_line_text.  Returns 0.
-int draw_julian_date_line(double jd);
-extern char julian_date_line_text[80];
+// The Julian-Day line that every all-objects computation shows:
+// julian_date_line_text := "JD %10.2f  %s epoc %d" of jd.  Returns 0.
+enum { JULIAN_DATE_LINE_SIZE = 80 };
+extern char julian_date_line_text[JULIAN_DATE_LINE_SIZE];
+int format_julian_date_line(double jd);
+
+// What draws that line on the screen, set by the shell (which owns the
+// screen); compute_all_planet_positions calls it with the new text when
+// it is set.
+extern int (*julian_date_line_drawer)(const char *text);
 
 #endif

@@ -27,6 +27,7 @@ BITMAP *logo_bitmap = nullptr;
 
 enum { TITLE_R = 250, TITLE_G = 100, TITLE_B = 100 };
 
+char splash_line[SPLASH_LINE_SIZE];
 const char *const banner_line = "Korvelin 0.1";
 const char *const copyright_line = "(c) 2026 the Korvelin developers";
 
@@ -128,7 +129,7 @@ int show_splash_screen()
     select_font(SPLASH_FONT);
     draw_text(cx + 24, cy + 33, makecol(100, 100, 100), copyright_line);
     draw_text(cx + 23, cy + 32, makecol(200, 30, 30), copyright_line);
-    draw_text(cx + 14, cy + 65, makecol(200, 0, 0), list_lines[0].text);
+    draw_text(cx + 14, cy + 65, makecol(200, 0, 0), splash_line);
     draw_text(cx + 24, cy + 109, makecol(50, 20, 40), press_key_text);
     draw_text(cx + 23, cy + 108, makecol(0, 250, 250), press_key_text);
     select_font(normal_font_no);

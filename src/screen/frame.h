@@ -8,7 +8,8 @@
 enum {
     MENU_TAB_COUNT = 10,
     MENU_ROW = 2,
-    TITLE_TEXT_SIZE = 60
+    TITLE_TEXT_SIZE = 60,
+    SPLASH_LINE_SIZE = 80
 };
 
 struct MENU_TAB {
@@ -25,6 +26,11 @@ extern int menu_row;
 extern char title_text[TITLE_TEXT_SIZE];  // banner, two blanks, copyright
 extern int title_text_colour;             // packing of (250, 100, 100)
 extern BITMAP *logo_bitmap;               // nothing sets one
+
+// The splash screen's line under the copyright (the start-up sequence
+// puts the screen mode there); a buffer of its own, so that no list page
+// and no export ever sees it.
+extern char splash_line[SPLASH_LINE_SIZE];
 
 // The program's banner and copyright lines.
 extern const char *const banner_line;
@@ -46,7 +52,7 @@ int draw_menu_bar(int page);
 // Title bar, menu bar for no page, the strip of the 257 colour slots.
 int draw_main_frame();
 
-// Banner, copyright, list_lines[0] and "Press a key to continue." over
+// Banner, copyright, splash_line and "Press a key to continue." over
 // the screen's middle, then waits for one input (pointer drawn while it
 // waits when a mouse is installed).  Returns 0.
 int show_splash_screen();

@@ -2,12 +2,13 @@
 #include "shell/page_hooks.h"
 
 #include "astro/sidereal.h"
-#include "planets/planet_store.h"
 #include "screen/help.h"
 #include "screen/skin/skin.h"
 #include "shell/active_place.h"
+#include "shell/list_pages.h"
 #include "shell/places.h"
 #include "shell/project.h"
+#include "shell/text_exports.h"
 #include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -77,26 +78,24 @@ int page_set_time_now()
     return 0;
 }
 
-int page_show_list(int *, int list, int key)
+int page_show_list(int *first_row, int list, int key)
 {
     ++page_hook_calls.show_list;
     page_hook_calls.last_list = list;
     page_hook_calls.last_list_key = key;
-    return 0;
+    return run_list_page(first_row, list_type_of_rows(list), key);
 }
 
 int page_find_planet_by_number(int number)
 {
-    for (int slot = 0; slot < planet_count && slot < MAX_PLANET_SLOTS; ++slot)
-        if (planets[slot].number == number)
-            return slot;
-    return -1;
+    return find_planet_by_number(number);
 }
 
 int page_write_ephemeris_file(int mode)
 {
     ++page_hook_calls.write_ephemeris;
     page_hook_calls.last_ephemeris_mode = mode;
+    save_ephemeris_text(mode);
     return 0;
 }
 

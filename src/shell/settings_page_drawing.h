@@ -13,8 +13,8 @@ enum {
     GOTO_BUTTON_ZONE = 33         // "F4 GOTO", drawn highlighted
 };
 
-// The list a page shows beside its rows (LIST_PLACES .. LIST_APPULSES,
-// also its entry of list_first_rows), or NO_PAGE_LIST.
+// The list a page shows beside its rows (LIST_ROWS_PLACES ..
+// LIST_ROWS_APPULSES, also its entry of list_first_rows), or NO_PAGE_LIST.
 int page_list_of(int page);
 
 // Draws the whole page current_page over the page area, the row

@@ -24,6 +24,7 @@
 #include "screen/panels.h"
 #include "screen/pointer.h"
 #include "screen/zones.h"
+#include "shell/julian_date_line.h"
 #include "shell/page_hooks.h"
 #include "shell/settings_page_drawing.h"
 #include "state/run_state.h"

@@ -14,6 +14,7 @@
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
 #include "screen/zones.h"
+#include "shell/julian_date_line.h"
 #include "shell/startup_hooks.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -52,6 +53,7 @@ int init_program(int depth)
     set_text_transparent();
     if (load_default_fonts() < 0)
         return -1;
+    show_julian_date_lines();
     system_font = font;
     select_font(normal_font_no);
     if (direct_drawing)
@@ -66,9 +68,8 @@ int init_program(int depth)
     clear_list_line_keys();
     clear_hit_map();
 
-    char res[LIST_TEXT_SIZE];
-    std::snprintf(res, sizeof res, "Res: %d x %d, %d bit colour.", SCREEN_W, SCREEN_H, depth);
-    set_list_line(0, res);
+    std::snprintf(splash_line, sizeof splash_line, "Res: %d x %d, %d bit colour.", SCREEN_W,
+                  SCREEN_H, depth);
     select_font(normal_font_no);
     set_ints[21] = 1;  // planet list font "Normal"
     set_ints[23] = 1;  // star list font "Normal"

@@ -34,8 +34,10 @@ BITMAP *back_buffer = nullptr;
 
 void clear_list_line_keys()
 {
-    for (int i = 0; i < 40; ++i)
-        list_line_keys[i] = -1;
+    // Every entry: a click reads any row a page may hold, so none of a
+    // page no longer shown may answer one.
+    for (int &key : list_line_keys)
+        key = -1;
 }
 
 void set_list_line(int line, const char *text)

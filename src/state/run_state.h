@@ -32,10 +32,11 @@ struct FONT_SET {
     int font2;      // nothing reads it
 };
 
-// Which list each entry of list_first_rows belongs to.
+// Which list each entry of list_first_rows belongs to.  (The list types
+// that run_list_page takes are numbered otherwise: shell/list_pages.h.)
 enum {
-    LIST_STARS = 0, LIST_PLACES = 1, LIST_PLANETS = 2, LIST_CCDS = 3,
-    LIST_EPHEMERIS = 4, LIST_APPULSES = 5, LIST_KIND_COUNT = 6
+    LIST_ROWS_STARS = 0, LIST_ROWS_PLACES = 1, LIST_ROWS_PLANETS = 2, LIST_ROWS_CCDS = 3,
+    LIST_ROWS_EPHEMERIS = 4, LIST_ROWS_APPULSES = 5, LIST_KIND_COUNT = 6
 };
 
 // Page and row state.
@@ -68,7 +69,8 @@ extern int debug_mode;            // 1 with option d
 extern int mouse_installed;
 extern BITMAP *back_buffer;
 
-// Sets list_line_keys[0..39] to -1 (done whenever a panel opens or closes).
+// Sets every list_line_keys entry to -1 (done whenever a panel opens or
+// closes).
 void clear_list_line_keys();
 
 // Copies text into a list line, cut to 77 characters, and clears its marks.

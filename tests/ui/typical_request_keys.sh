@@ -66,6 +66,12 @@ BOX_AREA="200 84 270 248"
 ref_page() { crop "$1" $BOX_AREA >"$SCRATCH/page_area.txt"; }
 box_over_page() { ! crop "$1" $BOX_AREA | cmp -s - "$SCRATCH/page_area.txt"; }
 no_box_over_page() { crop "$1" $BOX_AREA | cmp -s - "$SCRATCH/page_area.txt"; }
+# A box gone after a command that fills the page's list: the strip left of
+# the list box, inside both the question and the progress box, is the
+# page's again.
+LEFT_AREA="192 160 15 170"
+ref_left() { crop "$1" $LEFT_AREA >"$SCRATCH/left_area.txt"; }
+no_box_left() { crop "$1" $LEFT_AREA | cmp -s - "$SCRATCH/left_area.txt"; }
 # The line editor's box is filled with the caption colour, unlike the
 # dark sunken value box.
 EDITOR_FILL=
@@ -165,16 +171,18 @@ edit_row 2461100.5
 press Down; press Down; press Down
 shot ephemeris_filled
 ref_page ephemeris_filled
+ref_left ephemeris_filled
 press Return
 until_shown ephem_question box_over_page
 press y
-until_shown ephem_done no_box_over_page
+until_shown ephem_done no_box_left
 alt a
 until_shown appulse page_shown
 ref_page appulse
+ref_left appulse
 press Down; press Down; press Down
 press Return
-until_shown appulse_done no_box_over_page
+until_shown appulse_done no_box_left
 running || fail "the program ended during the appulse search"
 press Escape
 until_shown back_to_chart chart_shown

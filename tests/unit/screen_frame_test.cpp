@@ -1,6 +1,7 @@
 // Title bar, menu tabs, main frame and splash screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -167,7 +168,7 @@ TEST_F(ScreenFrame, MainFrameColourStrip)
 
 TEST_F(ScreenFrame, SplashScreenWaitsForOneKey)
 {
-    set_list_line(0, "Res: 640 x 480, 16 bit colour.");
+    std::snprintf(splash_line, sizeof splash_line, "Res: 640 x 480, 16 bit colour.");
     ASSERT_GT(start_device_script_text("key x\nkey y\n"), 0);
     select_font(TAB_FONT);
     EXPECT_EQ(show_splash_screen(), 0);

@@ -385,7 +385,7 @@ TEST_F(SettingsPages, F4PointsTheChartAndLeavesOnItsFourPages)
 TEST_F(SettingsPages, ListKeysGoToThePagesList)
 {
     run(PAGE_PLANET, "key PgDn\nkey b\nkey Esc");
-    EXPECT_EQ(page_hook_calls.last_list, LIST_PLANETS);
+    EXPECT_EQ(page_hook_calls.last_list, LIST_ROWS_PLANETS);
     EXPECT_EQ(page_hook_calls.last_list_key, 27);   // the Esc, so the list is drawn once more
     const int calls = page_hook_calls.show_list;
     run(PAGE_FILE, "key PgDn\nkey b\nkey Esc");

@@ -11,6 +11,7 @@
 #include "input_test_setup.h"
 #include "platform/paths.h"
 #include "screen/fonts.h"
+#include "screen/frame.h"
 #include "shell/startup.h"
 #include "shell/startup_hooks.h"
 #include "chart/star_catalogue.h"
@@ -49,8 +50,9 @@ TEST_F(ShellStartup, MissingFontsStopBeforeAnythingElse)
     ASSERT_FALSE(dir.empty());
     set_data_directory(dir.c_str());
     script("");  // any wait would end the test
+    splash_line[0] = 0;
     EXPECT_EQ(init_program(16), -1);
-    EXPECT_STREQ(list_lines[0].text, "");
+    EXPECT_STREQ(splash_line, "");
     EXPECT_EQ(current_page, PAGE_NONE);
     remove_scratch_directory(dir);
 }
@@ -65,10 +67,12 @@ TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
     ASSERT_EQ(init_program(16), 0);
     EXPECT_EQ(draw_target, back_buffer);
     // The mode line for the splash: SCREEN_W and SCREEN_H are 0 without a
-    // graphics mode.
+    // graphics mode.  It has a buffer of its own: the list buffer, which
+    // the exports write, stays empty.
     char want[64];
     std::snprintf(want, sizeof want, "Res: %d x %d, 16 bit colour.", SCREEN_W, SCREEN_H);
-    EXPECT_STREQ(list_lines[0].text, want);
+    EXPECT_STREQ(splash_line, want);
+    EXPECT_STREQ(list_lines[0].text, "");
     EXPECT_EQ(set_ints[21], 1);
     EXPECT_EQ(set_ints[23], 1);
     EXPECT_EQ(set_ints[5], 0);

@@ -117,7 +117,9 @@ TEST_F(StateTest, ListLinesAreCutAndTerminated)
     clear_list_line_keys();
     EXPECT_EQ(list_line_keys[0], -1);
     EXPECT_EQ(list_line_keys[39], -1);
-    EXPECT_EQ(list_line_keys[40], 0);
+    // Rows below the 40th exist on tall screens: their keys go too.
+    EXPECT_EQ(list_line_keys[40], -1);
+    EXPECT_EQ(list_line_keys[LIST_LINE_COUNT - 1], -1);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The Julian-Day line of the all-objects computation, drawn on a memory
 // bitmap.
 #include "planets/planet_positions.h"
+#include "planets/planet_store.h"
+#include "shell/julian_date_line.h"
 #include "test_allegro.h"
 
-struct PlanetDateLineTest : AllegroTest {
-    PlanetDateLineTest() { depth = 8; }
+struct JulianDateLineTest : AllegroTest {
+    JulianDateLineTest() { depth = 8; }
 };
 
-TEST_F(PlanetDateLineTest, BoxAndTextInTheirSlots)
+TEST_F(JulianDateLineTest, BoxAndTextInTheirSlots)
 {
     build_default_palette();   // 8 bits: slot i is colour i
     ASSERT_EQ(draw_julian_date_line(2451290.5), 0);
@@ -26,9 +28,27 @@ TEST_F(PlanetDateLineTest, BoxAndTextInTheirSlots)
     EXPECT_GT(text_pixels, 100);
 }
 
-TEST(PlanetDateLine, WithoutADrawingTargetOnlyTheText)
+TEST(JulianDateLine, WithoutADrawingTargetOnlyTheText)
 {
     draw_target = nullptr;
     ASSERT_EQ(draw_julian_date_line(2459900.5), 0);
     EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
+}
+
+// Once the shell has installed it, every all-objects computation draws
+// its line; without it the computation only formats the text.
+TEST_F(JulianDateLineTest, DrawnByEveryComputationOnceInstalled)
+{
+    build_default_palette();
+    clear_planet_store();
+    const int probe_x = 2 * cell_w + 341, probe_y = 3 * cell_h + 1;
+    julian_date_line_drawer = nullptr;
+    ASSERT_EQ(compute_all_planet_positions(2459900.5), 0);
+    EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
+    EXPECT_EQ(getpixel(target, probe_x, probe_y), 0);
+    show_julian_date_lines();
+    ASSERT_EQ(compute_all_planet_positions(2451290.5), 0);
+    EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
+    EXPECT_EQ(getpixel(target, probe_x, probe_y), 7);
+    julian_date_line_drawer = nullptr;
 }

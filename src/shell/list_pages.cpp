@@ -1,0 +1,592 @@
+// The paged lists of the settings pages.
+#include "shell/list_pages.h"
+
+#include <allegro.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "astro/calendar.h"
+#include "astro/texts.h"
+#include "chart/ccd_table.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_records.h"
+#include "planets/appulses.h"
+#include "planets/current_planet.h"
+#include "planets/ephemeris.h"
+#include "planets/list_orders.h"
+#include "planets/planet_positions.h"
+#include "planets/planet_store.h"
+#include "screen/colours.h"
+#include "screen/input.h"
+#include "screen/skin/widgets.h"
+#include "screen/text_screen.h"
+#include "shell/places.h"
+#include "shell/text_exports.h"
+#include "state/run_state.h"
+#include "state/settings.h"
+
+const char list_letters[] = "abcdefghijklmnopqrstuvwxyz1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(sizeof list_letters - 1 >= LIST_PAGE_MAX_ROWS, "a letter for every row of a page");
+
+int selected_ephemeris = 0;
+
+namespace {
+
+enum {
+    LIST_FONT = 10,          // the lists without a font setting of their own
+    NO_FONT_SETTING = -1,
+    SORT_BY_RA = 1, SORT_BY_OPPOSITION = 2,
+    EPOCH_YEAR = 2000,       // the equinox the headers name
+    LIST_PREFIX_SIZE = 80    // a row's number, name and date part
+};
+
+// Item counts, each brought into its table so that a damaged count never
+// pages past it.
+int bounded(int count, int capacity)
+{
+    if (count < 0)
+        return 0;
+    return count < capacity ? count : capacity;
+}
+
+int star_items() { return bounded(star_count, MAX_STARS); }
+int planet_items() { return bounded(planet_count, MAX_PLANET_SLOTS); }
+int ephemeris_items() { return bounded(ephemeris_filled, MAX_EPHEMERIDES); }
+int ccd_items() { return NUM_CCD_MODELS; }
+int appulse_items() { return bounded(appulse_count, MAX_APPULSES); }
+int place_items() { return bounded(last_place + 1, MAX_PLACES); }
+
+// What a pick of item makes current.
+
+void pick_place(int item)
+{
+    current_place = item;
+    select_place(item);
+}
+
+void pick_star(int item)
+{
+    selected_star = item;
+    select_star(item);
+}
+
+void pick_planet(int item)
+{
+    int slot = map_planet_list_row(item);
+    if (!planet_slot_valid(slot))
+        return;
+    current_planet = slot;
+    select_current_planet(slot);
+    set_ints[SI_USER_COUNT] = select_planet(slot);
+}
+
+void pick_ephemeris(int item) { selected_ephemeris = item; }
+void pick_ccd(int item) { select_ccd_camera(item); }
+
+void pick_appulse(int item)
+{
+    current_appulse = item;
+    set_ints[SI_APPULSE_NUMBER] = item;
+}
+
+struct LIST_KIND {
+    int top_row;                        // cell row of the title line
+    int font_no;                        // font of the list, unless...
+    int font_setting;                   // ...set_ints entry of its LIST FONT choice
+    int *font_record;                   // where the list font's number is kept
+    int text_slot;                      // colour slot of the texts
+    int (*items)();
+    void (*pick)(int item);
+    int (*fill)(int first_line, int first, int rows);
+};
+
+const LIST_KIND list_kinds[LIST_TYPE_COUNT] = {
+    /* LIST_PLACES */    {10, LIST_FONT, NO_FONT_SETTING, nullptr, 3, place_items, pick_place,
+                          fill_place_list_page},
+    /* LIST_STARS */     {4, LIST_FONT, SI_STAR_LIST_FONT, &star_list_font_no, 1, star_items,
+                          pick_star, fill_star_list_page},
+    /* LIST_PLANETS */   {4, LIST_FONT, SI_PLANET_LIST_FONT, &planet_list_font_no, 38,
+                          planet_items, pick_planet, fill_planet_list_page},
+    /* LIST_EPHEMERIS */ {4, LIST_FONT, NO_FONT_SETTING, nullptr, 4, ephemeris_items,
+                          pick_ephemeris, fill_ephemeris_list_page},
+    /* type 4 */         {0, 0, NO_FONT_SETTING, nullptr, 0, nullptr, nullptr, nullptr},
+    /* LIST_CCDS */      {4, LIST_FONT, NO_FONT_SETTING, nullptr, 2, ccd_items, pick_ccd,
+                          fill_ccd_list_page},
+    /* LIST_APPULSES */  {4, LIST_FONT, NO_FONT_SETTING, nullptr, 0, appulse_items,
+                          pick_appulse, fill_appulse_list_page},
+};
+static_assert(sizeof list_kinds / sizeof list_kinds[0] == LIST_TYPE_COUNT, "one row per type");
+
+// The font of a list: its LIST FONT choice when it has one (a choice
+// outside the table, as a damaged project can bring, counts as
+// "Normal").
+int list_font_of(const LIST_KIND &kind)
+{
+    if (kind.font_setting == NO_FONT_SETTING)
+        return kind.font_no;
+    int choice = set_ints[kind.font_setting];
+    if (choice < 0 || choice >= LIST_FONT_SET_COUNT)
+        choice = 1;
+    return list_font_sets[choice].font;
+}
+
+// Page number and page count of a title.
+int page_of(int first, int rows) { return first / rows + 1; }
+int pages_of(int count, int rows) { return count / rows + 1; }
+
+// The list line of a row, or nullptr past the buffer.
+LIST_LINE *row_line(int first_line, int i)
+{
+    int line = first_line + i;
+    return line >= 0 && line < LIST_LINE_COUNT ? &list_lines[line] : nullptr;
+}
+
+// Rows a filler may write: within rows and the buffer, from first_line.
+int row_limit(int first_line, int rows)
+{
+    int room = LIST_LINE_COUNT - first_line;
+    if (rows > room)
+        rows = room;
+    return rows < 0 ? 0 : rows;
+}
+
+bool all_finite(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// 1 when the slot has a place to show: a brightness level and numbers.
+bool planet_has_place(int slot)
+{
+    if (!planet_slot_valid(slot) || planet_levels[slot] == LEVEL_NONE)
+        return false;
+    const PLANET_POS &p = planet_positions[slot];
+    return all_finite(p.ra, p.dec, p.delta, p.magnitude);
+}
+
+double planet_magnitude(int slot)
+{
+    return planet_slot_valid(slot) ? planet_positions[slot].magnitude : 0.0;
+}
+
+bool planet_user_selected(int slot)
+{
+    return planet_slot_valid(slot) && planet_positions[slot].user_slot >= 0;
+}
+
+// The letter button and the text of one buffer line at y.
+void draw_list_line(int n, int y, int text_colour_slot, int type)
+{
+    const LIST_LINE &l = list_lines[n];
+    const int h = text_height(font);
+    if (n >= LIST_FIRST_ROW_LINE) {
+        const int x = list_column * cell_w;
+        const int w = 2 * cell_w - 2;
+        if (!draw_skinned_flag(draw_target, x, y, w, h + 3, l.mark != 0 ? 1 : 0))
+            draw_raised_box(x, y, w, h + 3);
+        const char letter[2] = {list_letters[n - LIST_FIRST_ROW_LINE], 0};
+        draw_text(x + cell_w - 4, y + 2, colour_table[text_colour_slot], letter);
+    }
+    int slot = text_colour_slot;
+    if (l.colour_mark == 'U')
+        slot = SLOT_EDITOR_CURSOR;
+    if (type == LIST_EPHEMERIS && l.colour_mark == 'Z')
+        slot = SLOT_CAPTION;
+    if (l.mark != 0)
+        slot = SLOT_HIGHLIGHT;
+    draw_text((list_column + 2) * cell_w, y + 2, colour_table[slot], l.text);
+}
+
+}  // namespace
+
+int list_type_of_rows(int rows)
+{
+    static const int types[LIST_KIND_COUNT] = {
+        /* LIST_ROWS_STARS */ LIST_STARS,         /* LIST_ROWS_PLACES */ LIST_PLACES,
+        /* LIST_ROWS_PLANETS */ LIST_PLANETS,     /* LIST_ROWS_CCDS */ LIST_CCDS,
+        /* LIST_ROWS_EPHEMERIS */ LIST_EPHEMERIS, /* LIST_ROWS_APPULSES */ LIST_APPULSES,
+    };
+    return rows >= 0 && rows < LIST_KIND_COUNT ? types[rows] : -1;
+}
+
+int list_page_size(int top_row, int line_height)
+{
+    if (line_height < 1)
+        line_height = 1;
+    int rows = (LIST_BOTTOM_CELL_ROW - top_row) * cell_h / line_height;
+    // Only rows that stand above the bottom buttons: a large font on a
+    // small screen would put the last ones under them.
+    const int room = LIST_BUTTON_CELL_ROW * cell_h - 2 -
+                     (top_row * cell_h + LIST_FIRST_ROW_LINE * line_height);
+    if (rows > room / line_height)
+        rows = room / line_height;
+    if (rows > LIST_PAGE_MAX_ROWS)
+        rows = LIST_PAGE_MAX_ROWS;
+    return rows < 1 ? 1 : rows;
+}
+
+int list_box_bottom(int top_row, int page_size, int line_height)
+{
+    const int full_page = top_row * cell_h + (page_size + LIST_FIRST_ROW_LINE) * line_height + 1;
+    int bottom = LIST_BOX_BOTTOM_CELL_ROW * cell_h + 10;
+    if (full_page > bottom)
+        bottom = full_page;
+    const int limit = LIST_BUTTON_CELL_ROW * cell_h - 2;
+    return bottom < limit ? bottom : limit;
+}
+
+int list_page_first(int first, int key, int count, int page_size)
+{
+    if (page_size < 1)
+        page_size = 1;
+    if (count < 0)
+        count = 0;
+    switch (key) {
+    case KEY_CODE_PGDN: first += page_size; break;
+    case KEY_CODE_PGUP: first -= page_size; break;
+    case KEY_CODE_HOME: first = 0; break;
+    case KEY_CODE_END: first = -1; break;
+    default: break;
+    }
+    if (first < 0) {
+        if (count == 0)
+            first = 0;
+        else {
+            first = count / page_size * page_size;
+            if (count % page_size == 0)
+                first -= page_size;
+        }
+    }
+    if (first >= count)
+        first = 0;
+    return first;
+}
+
+int run_list_page(int *first, int type, int key)
+{
+    if (!first || type < 0 || type >= LIST_TYPE_COUNT || !list_kinds[type].fill)
+        return 0;
+    const LIST_KIND &kind = list_kinds[type];
+
+    const int font_no = list_font_of(kind);
+    select_font(font_no);
+    if (kind.font_record)
+        *kind.font_record = font_no;
+    const int count = kind.items();
+    list_line_height = text_height(font) + 4;
+    const int page_size = list_page_size(kind.top_row, list_line_height);
+
+    std::memset(list_lines, 0, sizeof list_lines);
+    for (int &k : list_line_keys)
+        k = -1;
+
+    *first = list_page_first(*first, key, count, page_size);
+    int shown = count - *first;
+    if (shown > page_size)
+        shown = page_size;
+
+    const int box_x1 = list_column * cell_w - 1, box_y1 = kind.top_row * cell_h - 4;
+    const int box_x2 = 79 * cell_w;
+    const int box_y2 = list_box_bottom(kind.top_row, page_size, list_line_height);
+    fill_box(box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_LIST_BOX]);
+    int clip[4] = {0, 0, 0, 0};
+    if (draw_target) {
+        get_clip_rect(draw_target, &clip[0], &clip[1], &clip[2], &clip[3]);
+        rect(draw_target, box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_DARK_EDGE]);
+        // Nothing of the list reaches past its box (the bottom buttons).
+        set_clip_rect(draw_target, box_x1, box_y1, box_x2, box_y2);
+    }
+
+    int result = 0;
+    for (int i = 0; i < shown; ++i)
+        if (key == list_letters[i]) {
+            kind.pick(*first + i);
+            result = 1;
+            break;
+        }
+
+    const int rows = kind.fill(LIST_FIRST_ROW_LINE, *first, page_size);
+    for (int n = 0; n < rows + LIST_FIRST_ROW_LINE && n < LIST_LINE_COUNT; ++n) {
+        const int y = kind.top_row * cell_h + n * list_line_height;
+        if (n >= LIST_FIRST_ROW_LINE) {
+            list_line_keys[n - LIST_FIRST_ROW_LINE] = list_letters[n - LIST_FIRST_ROW_LINE];
+            if (n == LIST_FIRST_ROW_LINE)
+                list_top_y = y;
+        }
+        draw_list_line(n, y, kind.text_slot, type);
+    }
+
+    if (draw_target)
+        set_clip_rect(draw_target, clip[0], clip[1], clip[2], clip[3]);
+
+    if (key == KEY_CODE_F9)
+        append_page_to_notes(rows + LIST_FIRST_ROW_LINE);
+    select_font(normal_font_no);
+    return result;
+}
+
+// --- Observatory places --------------------------------------------------
+
+int fill_place_list_page(int first_line, int first, int rows)
+{
+    if (rows < 1)
+        rows = 1;
+    const int count = place_items();
+    const int start = first < 0 ? 0 : first / rows * rows;
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "File Code  Observatory Location  Page %d/%d",
+                  page_of(start, rows), pages_of(last_place, rows));
+    set_list_line(0, text);
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && start + i < count; ++i) {
+        const int index = start + i;
+        const PLACE &p = places[index];
+        std::snprintf(text, sizeof text, "%-4d %-4d %.*s, %.*s, %.*s ", index, (int)p.code,
+                      PLACE_NAME_SIZE - 1, p.name, PLACE_LOCALITY_SIZE - 1, p.locality,
+                      PLACE_COUNTRY_SIZE - 1, p.country);
+        set_list_line(first_line + i, text);
+        if (index == current_place)
+            row_line(first_line, i)->mark = 'C';
+    }
+    return i;
+}
+
+// --- Stars -------------------------------------------------------------------
+
+int fill_star_list_page(int first_line, int first, int rows)
+{
+    const int count = star_items();
+    char text[STAR_LIST_LINE_SIZE];
+    std::snprintf(text, sizeof text, "%3s Star Catalog (%d stars on file) Page %d/%d ",
+                  catalogue_name, star_count, page_of(first, rows), pages_of(count, rows));
+    set_list_line(0, text);
+    std::snprintf(text, sizeof text, "File   %3s Star     R.A. %04d    Dec %04d    Mag.",
+                  catalogue_name, EPOCH_YEAR, EPOCH_YEAR);
+    set_list_line(1, text);
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && first + i < count; ++i) {
+        format_star_list_line(first + i, text);
+        set_list_line(first_line + i, text);
+        if (first + i == selected_star)
+            row_line(first_line, i)->mark = 'S';
+    }
+    return i;
+}
+
+// --- Minor planets ------------------------------------------------------------
+
+int map_planet_list_row(int row)
+{
+    if (row < 0 || row >= MAX_PLANET_SLOTS)
+        return row;
+    switch (set_ints[SI_PLANET_ORDER]) {
+    case SORT_BY_RA: return ra_order[row];
+    case SORT_BY_OPPOSITION: return opposition_order[row];
+    default: return row;
+    }
+}
+
+int find_planet_by_number(int number)
+{
+    const int count = planet_items();
+    for (int slot = 0; slot < count; ++slot)
+        if (planets[slot].number == number)
+            return slot;
+    return -1;
+}
+
+int format_planet_position(const char *prefix, char *out, int slot)
+{
+    if (!planet_has_place(slot)) {
+        std::snprintf(out, LIST_FORMAT_SIZE, "%s undefined ", prefix);
+        return 0;
+    }
+    const PLANET_POS &p = planet_positions[slot];
+    char ra[ASTRO_TEXT_SIZE], dec[ASTRO_TEXT_SIZE];
+    format_ra_hms(ra, p.ra);
+    format_dec_dm_tenths(dec, p.dec);
+    std::snprintf(out, LIST_FORMAT_SIZE, "%s %-8s  %-8s  %8.5f  %5.2f", prefix, ra, dec,
+                  (double)p.delta, (double)p.magnitude);
+    return 0;
+}
+
+int format_planet_list_line(char *out, int slot)
+{
+    char name[PLANET_NAME_SIZE];
+    const long number = get_planet_name(slot, name);
+    char prefix[LIST_PREFIX_SIZE];
+    if (number == 0)
+        std::snprintf(prefix, sizeof prefix, "%-4d        %-18s", slot, name);
+    else
+        std::snprintf(prefix, sizeof prefix, "%-4d  %-5ld %-18s", slot, number, name);
+    return format_planet_position(prefix, out, slot);
+}
+
+int fill_planet_list_page(int first_line, int first, int rows)
+{
+    const int count = planet_items();
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "Planet Database (%d on file)  Block %d  Page %d/%d ",
+                  planet_file_count, planet_block + 1, page_of(first, rows),
+                  pages_of(count, rows));
+    set_list_line(0, text);
+    std::snprintf(text, sizeof text,
+                  "File  (No.) Planet             RA %04d   Dec %04d   Dist AU  Mag. ",
+                  EPOCH_YEAR, EPOCH_YEAR);
+    set_list_line(1, text);
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && first + i < count; ++i) {
+        const int slot = map_planet_list_row(first + i);
+        format_planet_list_line(text, slot);
+        set_list_line(first_line + i, text);
+        LIST_LINE *l = row_line(first_line, i);
+        if (slot == current_planet)
+            l->mark = 'A';
+        if (planet_user_selected(slot))
+            l->colour_mark = 'U';
+    }
+    return i;
+}
+
+// --- Ephemeris -------------------------------------------------------------
+
+namespace {
+
+// 1 when the entry holds a computed place: inside the part of the list
+// that was ever written, with a brightness level (an orbit that gives no
+// place leaves level 0) and with numbers.
+bool ephemeris_has_place(int entry)
+{
+    if (entry < 0 || entry >= ephemeris_items())
+        return false;
+    const EPHEM_ENTRY &e = ephemerides[entry];
+    return e.level != LEVEL_NONE && all_finite(e.ra, e.dec, e.magnitude, e.jd);
+}
+
+}  // namespace
+
+int format_ephemeris_list_line(char *out, int entry)
+{
+    if (entry < 0 || entry >= MAX_EPHEMERIDES) {
+        std::snprintf(out, LIST_FORMAT_SIZE, "%-3d undefined ", entry);
+        return 0;
+    }
+    const EPHEM_ENTRY &e = ephemerides[entry];
+    char date[DATE_TIME_TEXT_SIZE] = "";
+    if (std::isfinite(e.jd)) {
+        format_julian_date(e.jd);
+        std::snprintf(date, sizeof date, "%s", date_time_text);
+    }
+    char name[PLANET_NAME_SIZE];
+    get_planet_name(e.planet, name);
+    char prefix[LIST_PREFIX_SIZE];
+    std::snprintf(prefix, sizeof prefix, "%-3d %s  %-17s", entry, date, name);
+    if (!ephemeris_has_place(entry)) {
+        std::snprintf(out, LIST_FORMAT_SIZE, "%s undefined ", prefix);
+        return 0;
+    }
+    char ra[ASTRO_TEXT_SIZE], dec[ASTRO_TEXT_SIZE];
+    format_ra_hms(ra, e.ra);
+    format_dec_dm_tenths(dec, e.dec);
+    std::snprintf(out, LIST_FORMAT_SIZE, "%s %s  %s  %4.1f ", prefix, ra, dec, e.magnitude);
+    return 0;
+}
+
+int fill_ephemeris_list_page(int first_line, int first, int rows)
+{
+    const int count = ephemeris_items();
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "Planet Ephemerides (%d on file) Page %d / %d",
+                  ephemeris_filled, page_of(first, rows), pages_of(count, rows));
+    set_list_line(0, text);
+    std::snprintf(text, sizeof text,
+                  "Date                     Planet            RA %04d   Dec %04d   Mag",
+                  EPOCH_YEAR, EPOCH_YEAR);
+    set_list_line(1, text);
+    const int limit = row_limit(first_line, rows);
+    char colour = 'Y';
+    int i = 0;
+    for (; i < limit && first + i < count; ++i) {
+        const int entry = first + i;
+        format_ephemeris_list_line(text, entry);
+        set_list_line(first_line + i, text);
+        if (i > 0 && ephemerides[entry].batch != ephemerides[entry - 1].batch)
+            colour = colour == 'Y' ? 'Z' : 'Y';
+        LIST_LINE *l = row_line(first_line, i);
+        l->colour_mark = colour;
+        if (entry == selected_ephemeris)
+            l->mark = 'A';
+    }
+    return i;
+}
+
+// --- CCD cameras ----------------------------------------------------------
+
+int fill_ccd_list_page(int first_line, int first, int rows)
+{
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "CCD Selection (%d on file) Page %d/%d ", NUM_CCD_MODELS,
+                  page_of(first, rows), pages_of(NUM_CCD_MODELS, rows));
+    set_list_line(0, text);
+    set_list_line(1, "No.  CCD Type             Chip            Chip Size    Pixels");
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && first + i >= 0 && first + i < NUM_CCD_MODELS; ++i) {
+        const CCD_MODEL &c = ccd_models[first + i];
+        std::snprintf(text, sizeof text, "%2d  %-20.*s %-15.*s %4.1f %4.1f %4d %4d", first + i,
+                      CCD_CAMERA_SIZE - 1, c.camera, CCD_CHIP_SIZE - 1, c.chip,
+                      (double)c.width_mm, (double)c.height_mm, (int)c.pixels_x,
+                      (int)c.pixels_y);
+        set_list_line(first_line + i, text);
+        if (first + i == current_ccd)
+            row_line(first_line, i)->mark = 'C';
+    }
+    return i;
+}
+
+// --- Appulses -------------------------------------------------------------
+
+int fill_appulse_list_page(int first_line, int first, int rows)
+{
+    const int count = appulse_items();
+    char text[LIST_FORMAT_SIZE];
+    std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
+                  appulse_count, page_of(first, rows), pages_of(count, rows));
+    set_list_line(0, text);
+    set_list_line(1, "File  (No.) Planet              Mag   Second Object      Mag  Sep '");
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && first + i < count; ++i) {
+        const int index = first + i;
+        const APPULSE &a = appulses[index];
+        char name[PLANET_NAME_SIZE];
+        const int number = get_planet_name(a.planet, name);
+        char partner[LIST_FORMAT_SIZE] = "? ???";
+        if (a.kind == APPULSE_TWO_PLANETS) {
+            char other[PLANET_NAME_SIZE];
+            get_planet_name(a.other, other);
+            std::snprintf(partner, sizeof partner, "A %-17s %5.2f %5.2f", other,
+                          planet_magnitude(a.other), a.separation * 60.0);
+        } else if (a.kind == APPULSE_PLANET_STAR) {
+            char star[STAR_NUMBER_TEXT_SIZE];
+            double magnitude = 0.0;
+            get_star_number_magnitude(a.other, star, &magnitude);
+            std::snprintf(partner, sizeof partner, "* %-17s %5.2f %5.2f", star, magnitude,
+                          a.separation * 60.0);
+        }
+        std::snprintf(text, sizeof text, "%-5d %-5d %-17s %5.2f %s", index, number, name,
+                      planet_magnitude(a.planet), partner);
+        set_list_line(first_line + i, text);
+        LIST_LINE *l = row_line(first_line, i);
+        if (index == current_appulse)
+            l->mark = 'A';
+        if (planet_user_selected(a.planet))
+            l->colour_mark = 'U';
+    }
+    return i;
+}
