@@ -8,9 +8,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::string text(reinterpret_cast<const char *>(data), size);
-    std::string lower = text;
-    for (char &c : lower)
-        c = (char)std::tolower((unsigned char)c);
+    // The command words as the parser sees them: up to the first NUL,
+    // carriage returns dropped wherever they stand, in any case.
+    std::string lower;
+    for (char c : text) {
+        if (c == '\0')
+            break;
+        if (c != '\r')
+            lower += (char)std::tolower((unsigned char)c);
+    }
     if (lower.find("quit") != std::string::npos || lower.find("wait-file") != std::string::npos ||
         lower.find("mark") != std::string::npos)
         return 0;  // commands (in any case) that end the process, wait or make files by design
