@@ -6,7 +6,8 @@
 # object's record (the object chosen again shows it, another object
 # its own H); F4 returns to the chart, whose cursor then stands on the
 # object (F6 identifies it on row 27).  Then another object on PLANET,
-# Alt+E, GENERATE EPHEM and Y; Alt+A, GENERATE; Esc back to the chart.
+# Alt+E, GENERATE EPHEM and Y: the ephemeris list fills; Alt+A, a
+# distance, GENERATE: the appulse list fills; Esc back to the chart.
 source "$(dirname "$0")/common.bash"
 
 start_xvfb 640 480
@@ -176,13 +177,21 @@ press Return
 until_shown ephem_question box_over_page
 press y
 until_shown ephem_done no_box_left
+# The ephemeris list holds the object's rows now.
+LIST_ROWS="216 100 414 100"
+lists_differ() { ! cmp -s <(crop "$1" $LIST_ROWS) <(crop "$2" $LIST_ROWS); }
+lists_differ ephemeris_filled ephem_done || fail "GENERATE EPHEM left the ephemeris list as it was"
 alt a
 until_shown appulse page_shown
 ref_page appulse
-ref_left appulse
-press Down; press Down; press Down
+press Down
+edit_row 0.1               # DISTANCE Deg.
+press Down; press Down
+shot appulse_set
+ref_left appulse_set
 press Return
 until_shown appulse_done no_box_left
+lists_differ appulse_set appulse_done || fail "GENERATE left the appulse list empty"
 running || fail "the program ended during the appulse search"
 press Escape
 until_shown back_to_chart chart_shown
