@@ -4,7 +4,8 @@
 # project's place (Greenwich) in its green from x 10, and ends before
 # column 56.  Then on LOCATION: OBSERVATORY 12 (Maunakea), F2 saves the
 # places and makes it active, the exit saves the project; started again,
-# Maunakea is the active place.  The program runs from a directory of its
+# Maunakea is the active place.  Likewise a place picked by its letter on
+# the LOCATION list.  The program runs from a directory of its
 # own, with the shipped place.txt and kvl001.CFG copied there and the
 # read-only data linked, so nothing it writes reaches the build.
 source "$(dirname "$0")/common.bash"
@@ -132,6 +133,39 @@ for name in small again; do
 done
 [ "$(compare -metric AE "$S/small.sidereal.png" "$S/again.sidereal.png" null: 2>&1 | cut -d' ' -f1)" -gt 20 ] ||
     fail "the sidereal time and Julian Day do not follow the active place"
+
+# By letter: 'l' on the LOCATION list picks place 11 (Siding Spring), F2,
+# the exit saves; started again, that place is active.
+cat >"$S/letter.txt" <<SCRIPT
+clock 2026-03-01 21:30:00
+key Enter
+key Enter
+key Enter
+idle 20
+key alt+l
+idle 10
+key l
+idle 10
+key F2
+idle 20
+key Esc
+idle 10
+key Esc
+key y
+key y
+key y
+SCRIPT
+(cd "$S" && KORVELIN_SCRIPT="$S/letter.txt" exec "$RUN/korvelin" >"$S/letter.out" 2>&1) &
+PROGRAM_PID=$!
+wait_program 30
+[ "$STATUS" -eq 0 ] || fail "letter: ended with status $STATUS"
+[ "$(od -An -tu4 -j1164 -N4 "$RUN/kvl001.CFG" | tr -d ' ')" = 11 ] || fail "the project does not keep the place picked by letter"
+run_to_chart picked
+status_check picked 8 16
+status_crop picked
+[ "$(compare -metric AE "$S/again.status.png" "$S/picked.status.png" null: 2>&1 | cut -d' ' -f1)" != 0 ] ||
+    fail "the place picked by letter is not the active one"
+
 cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"
 rm -f "$RUN/place.dat"
 cleanup
