@@ -26,6 +26,7 @@ set -eu
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 KORVELIN=${KORVELIN:-$HERE/build/korvelin}
 [ $# -ge 1 ] || { sed -n 2,24p "$0"; exit 2; }
+[ -d "$(dirname "$1")" ] || { echo "no directory for $1" >&2; exit 2; }
 OUT=$(readlink -f "$1"); shift
 WIDTH=1024 DEPTH=32
 if [ $# -ge 2 ] && [[ $1 =~ ^[0-9]+$ ]] && [[ $2 =~ ^[0-9]+$ ]]; then

@@ -7,7 +7,9 @@
 // there.  Each becomes west longitude (east negative) and geodetic
 // latitude on the WGS84 ellipsoid; the time zone is the site's standard
 // time, hours ahead of Greenwich.  The default project is the settings
-// at program start with the first place (Greenwich) selected.
+// at program start with the first place (Greenwich) selected and the
+// chart's grid, constellations and minor planets shown, so that a first
+// start shows a whole sky chart.
 //
 // usage: make_places DIRECTORY
 #include <cmath>
@@ -132,6 +134,9 @@ int main(int argc, char **argv)
     set_ints[SI_PLANET_LIST_FONT] = 1;
     set_ints[SI_STAR_LIST_FONT] = 1;
     set_ints[SI_PLANET_SLOT] = 8;
+    set_toggles[ST_GRID] = 1;
+    set_toggles[ST_CONSTELLATIONS] = 1;
+    set_toggles[ST_MINOR_PLANETS] = 1;
     select_place(0);
     current_planet = 8;
     std::string project = dir + "kvl001.CFG";

@@ -49,8 +49,10 @@ struct CATALOGUE_FILES {
     const char *fallback;   // level 1 alone
 };
 
-// The catalogue heading in text row 3, pixels.
-enum { HEADING_BOX_X1 = 358, HEADING_BOX_X2 = 480, HEADING_TEXT_X = 360 };
+// The catalogue heading in text row 3, in pixels of the 8-pixel cell of
+// 640x480; wider cells move it right with the Julian Day line beside it,
+// which is laid out in cells and would otherwise run over it.
+enum { HEADING_BOX_X1 = 358, HEADING_BOX_X2 = 480, HEADING_TEXT_X = 360, HEADING_CELL_W = 8 };
 
 const CATALOGUE_FILES catalogue_files[CATALOGUE_TYPE_COUNT] = {
     {"TYC", "tycstar.bin", "tycstar7.bin"},
@@ -312,9 +314,12 @@ int load_star_catalogue(int type)
     char heading[32];
     std::snprintf(heading, sizeof heading, " %s Star Catalog", catalogue_name);
     if (draw_target) {
-        fill_box(HEADING_BOX_X1, 3 * cell_h + 1, HEADING_BOX_X2, 4 * cell_h - 2,
+        const int scale = cell_w > HEADING_CELL_W ? cell_w : HEADING_CELL_W;
+        const int x1 = HEADING_BOX_X1 * scale / HEADING_CELL_W;
+        fill_box(x1, 3 * cell_h + 1, x1 + (HEADING_BOX_X2 - HEADING_BOX_X1), 4 * cell_h - 2,
                  colour_table[SLOT_DARK_EDGE]);
-        draw_text(HEADING_TEXT_X, 3 * cell_h + 4, colour_table[SLOT_LIGHT_EDGE], heading);
+        draw_text(x1 + (HEADING_TEXT_X - HEADING_BOX_X1), 3 * cell_h + 4,
+                  colour_table[SLOT_LIGHT_EDGE], heading);
     }
 
     char result[STATUS_TEXT_SIZE];

@@ -211,6 +211,26 @@ TEST_F(StarCatalogueTest, HeadingIsDrawnOnTheDrawingTarget)
     destroy_bitmap(bmp);
 }
 
+// With the wide cells of 1280x1024 the Julian Day line beside the heading
+// reaches past x 480; the heading moves right with the cells.
+TEST_F(StarCatalogueTest, HeadingKeepsClearOfTheJulianDayLineOnWideCells)
+{
+    BITMAP *bmp = start_test_allegro(32, 1280, 1024);
+    ASSERT_NE(bmp, nullptr);
+    build_default_palette();
+    colour_table[SLOT_DARK_EDGE] = makecol(128, 128, 128);
+    ASSERT_EQ(write_small(data.path("tycstar.bin")), 7);
+    ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), 7);
+    const int x1 = 358 * cell_w / 8;
+    EXPECT_GT(x1, 2 * cell_w + 44 * 12);  // 44 characters of the widest normal font
+    EXPECT_EQ(getpixel(bmp, x1, 3 * cell_h + 1), colour_table[SLOT_DARK_EDGE]);
+    EXPECT_EQ(getpixel(bmp, x1 + 122, 4 * cell_h - 2), colour_table[SLOT_DARK_EDGE]);
+    EXPECT_EQ(getpixel(bmp, x1 - 1, 3 * cell_h + 1), 0);
+    EXPECT_EQ(getpixel(bmp, 400, 3 * cell_h + 1), 0);
+    draw_target = nullptr;
+    destroy_bitmap(bmp);
+}
+
 TEST_F(StarCatalogueTest, EmptyFilesGiveAnEmptyCatalogue)
 {
     std::vector<STAR> none;

@@ -14,6 +14,7 @@
 #include "screen/help_file.h"
 #include "screen/input.h"
 #include "screen/skin/skin.h"
+#include "state/settings_fields.h"
 #include "screen_font_fixtures.h"
 
 namespace {
@@ -212,7 +213,7 @@ struct HelpViewer : InputTest {
     void TearDown() override
     {
         help_show_observer = nullptr;
-        settings_row_text = no_settings_row_text;
+        settings_row_text = settings_field_text;  // the program's own rows again
         unload_help_file();
         unload_fonts();
         std::remove(path.c_str());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screen/zones.h"
+#include "state/settings_fields.h"
 #include "state/run_state.h"
 #include "test_allegro.h"
 
@@ -29,7 +30,7 @@ struct ScreenZones : AllegroTest {
     }
     void TearDown() override
     {
-        settings_row_text = no_settings_row_text;
+        settings_row_text = settings_field_text;  // the program's own rows again
         AllegroTest::TearDown();
     }
     int key_at(int col, int row)
