@@ -46,16 +46,6 @@ void format_oops_line()
     std::snprintf(oops_line, PROMPT_LINE_SIZE, "OOPS! %s out of range!", f ? f->label : "");
 }
 
-int wait_for_key()
-{
-    if (mouse_installed)
-        draw_mouse_pointer();
-    const int key = wait_event();
-    if (mouse_installed)
-        erase_mouse_pointer();
-    return key;
-}
-
 void draw_edit_box(int x, int y, const LINE_EDIT &e, int with_cursor)
 {
     select_font(EDITOR_FONT);
@@ -194,7 +184,7 @@ int edit_line(int row, int col, char *text, const char *allowed, int max)
     do {
         draw_edit_box(x, y, e, 1);
         std::snprintf(shown, sizeof shown, "%s", e.text);
-        result = apply_line_edit_key(&e, wait_for_key());
+        result = apply_line_edit_key(&e, wait_event_with_pointer());
     } while (result < 0);
     // The box once more as it was last drawn (before Esc emptied the
     // text), without the cursor.

@@ -133,10 +133,6 @@ int show_splash_screen()
     draw_text(cx + 24, cy + 109, makecol(50, 20, 40), press_key_text);
     draw_text(cx + 23, cy + 108, makecol(0, 250, 250), press_key_text);
     select_font(normal_font_no);
-    if (mouse_installed)
-        draw_mouse_pointer();
-    wait_event();
-    if (mouse_installed)
-        erase_mouse_pointer();
+    wait_event_with_pointer();
     return 0;
 }

@@ -86,16 +86,6 @@ struct HELP_CLIP {
     }
 };
 
-int wait_with_pointer()
-{
-    if (mouse_installed)
-        draw_mouse_pointer();
-    const int k = wait_event();
-    if (mouse_installed)
-        erase_mouse_pointer();
-    return k;
-}
-
 // Without a help file: every font's number and height, in that font.
 void show_font_list()
 {
@@ -113,7 +103,7 @@ void show_font_list()
         }
     }
     select_font(normal_font_no);
-    while (wait_with_pointer() == 0) {
+    while (wait_event_with_pointer() == 0) {
     }
 }
 
@@ -196,7 +186,7 @@ int run_help_viewer(int page, int row)
     while (known_topic(topic)) {
         show_help_topic(topic, depth > 0 ? way[depth - 1] : 0);
         select_font(normal_font_no);
-        int k = wait_with_pointer();
+        int k = wait_event_with_pointer();
         if (k == KEY_CODE_ENTER)
             k = '1';
         if (k == KEY_CODE_ESC) {

@@ -254,3 +254,13 @@ int wait_event()
         device_idle();
     }
 }
+
+int wait_event_with_pointer()
+{
+    if (mouse_installed)
+        draw_mouse_pointer();
+    const int key = wait_event();
+    if (mouse_installed)
+        erase_mouse_pointer();
+    return key;
+}

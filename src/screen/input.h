@@ -45,6 +45,10 @@ int poll_key();
 // drawing (clock, pointer, debug line), never on an idle turn.
 int wait_event();
 
+// wait_event with the mouse pointer drawn before it and erased after it
+// when mouse_installed is set: how every waiting screen asks for input.
+int wait_event_with_pointer();
+
 // An older poll that nothing calls: 0, 8 for 0x0E08, a character above 8,
 // else 256 + the key number.
 int poll_key_basic();

@@ -127,11 +127,7 @@ void run_main_loop()
     for (;;) {
         while (key != KEY_CODE_ESC) {
             chart_pass(key);
-            if (mouse_installed)
-                draw_mouse_pointer();
-            key = wait_event();
-            if (mouse_installed)
-                erase_mouse_pointer();
+            key = wait_event_with_pointer();
             if (key == KEY_CODE_F1)
                 open_help();
             if (is_menu_code(key)) {

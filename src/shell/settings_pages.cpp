@@ -47,16 +47,6 @@ int ask_about(const char *format, const char *text)
 int loaded_planet(int slot) { return slot >= 0 && slot < planet_count; }
 int loaded_star(int index) { return index >= 0 && index < star_count; }
 
-int wait_for_key()
-{
-    if (mouse_installed)
-        draw_mouse_pointer();
-    const int key = wait_event();
-    if (mouse_installed)
-        erase_mouse_pointer();
-    return key;
-}
-
 // An edit row: the editor of its type on a copy, stored only after a
 // value within the limits was entered.  Returns 1 when it was stored.
 int edit_row(const FIELD_DEF &f, int r)
@@ -347,7 +337,7 @@ int run_settings_pages(int page)
             settings_row_count = draw_settings_page();
             drawn_row = settings_row;
         }
-        key = wait_for_key();
+        key = wait_event_with_pointer();
         if (key == KEY_CODE_UP)
             --settings_row;
         else if (key == KEY_CODE_DOWN)
