@@ -41,7 +41,7 @@ int load_planet_database(int start, const char *file)
 {
     char path[DATA_PATH_SIZE];
     make_data_path(path, file ? file : "");
-    FILE *f = open_regular_file(path, "rb");
+    FILE *f = open_regular_file(path, "rb", PLANET_DATABASE_MAX_SIZE);
     if (!f)
         return set_error_message(ERROR_READING, path);
 

@@ -5,11 +5,18 @@
 
 #include "planets/planet_record.h"
 
+// The largest database file read: four million records, more than twice
+// every minor planet known today.  A longer file (a sparse file of zeros,
+// a device's worth of data) is refused as unreadable.
+enum { PLANET_DATABASE_MAX_RECORDS = 4000000 };
+const long PLANET_DATABASE_MAX_SIZE = 4 + (long)PLANET_DATABASE_MAX_RECORDS * PLANET_RECORD_SIZE;
+
 // Loads the store from `file` (in the data directory): the major planets,
 // then from record `start` on the records brighter than set_doubles[37],
-// up to 3000 slots.  0 after a load, 2 when the file does not open or
-// does not even hold the eight major planets (the store is then as it
-// was).  The result text is left in status_text.
+// up to 3000 slots.  0 after a load, 2 when the file does not open, is
+// longer than PLANET_DATABASE_MAX_SIZE or does not even hold the eight
+// major planets (the store is then as it was).  The result text is left
+// in status_text.
 int load_planet_database(int start, const char *file);
 
 // The start-up load: kvldat.bin with the limit 14.0 from record 0.

@@ -4,9 +4,9 @@
 // sparse file of 2 GB.  Each is refused as its reader refuses a file it
 // cannot use, with the reader's own error text, at once.  The sparse
 // file is a plain file: a reader that bounds its files refuses it as
-// missing or damaged; the database and the place table (which read no
-// more than their tables hold) and the device script take the zeros it
-// begins with as any file of zeros, without reading on to its end.
+// missing or damaged; the place table (which reads no more than its
+// table holds) and the device script take the zeros it begins with as
+// any file of zeros, without reading on to its end.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -88,8 +88,7 @@ TEST_F(RobustnessSpecialFiles, EveryReaderRefusesWhatIsNotADataFile)
         [&](const std::string &) { return boxes_seen.empty() ? "" : boxes_seen.front(); };
     const READER readers[] = {
         {"fonts", {"devu.dat"}, [&] { return load_fonts(path("devu.dat").c_str()) < 0; }, nullptr},
-        {"database", {"kvldat.bin"}, [] { return load_planet_database(0, "kvldat.bin") == 2; }, status,
-         SPARSE_READ},
+        {"database", {"kvldat.bin"}, [] { return load_planet_database(0, "kvldat.bin") == 2; }, status},
         {"user file", {"userkvl1.txt"}, [] { return load_user_planets("userkvl1.txt") == 0; }, nullptr},
         {"stars", {"tycstar.bin", "tycstar7.bin"}, [] { return load_star_catalogue(0) < 0; }, status},
         {"star pixels", {"starpix.bin"}, [] { return load_star_pixels() == 0; }, nullptr},
