@@ -32,14 +32,30 @@ trap cleanup EXIT
 # start_xvfb WIDTH HEIGHT: an X server of its own on a free display, the
 # screen exactly the mode's size so the program's pixels sit at (0, 0).
 start_xvfb() {
-    local fifo="$SCRATCH/xvfb.display"
-    rm -f "$fifo"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$SCRATCH/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local display
-    read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
-    rm -f "$fifo"
+    local fifo="$SCRATCH/xvfb.display" display try
+    # Servers started side by side can meet on one display number; the
+    # loser answers no client.  Such a server is replaced by a new one.
+    for try in 1 2 3 4 5; do
+        rm -f "$fifo"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$SCRATCH/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        display=
+        read -r -t 20 display <"$fifo"
+        rm -f "$fifo"
+        if [ -n "$display" ]; then
+            for _ in $(seq 20); do
+                xdpyinfo -display ":$display" >/dev/null 2>&1 && break 2
+                kill -0 "$XVFB_PID" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+        sleep 0.$((RANDOM % 5 + 1))
+    done
+    [ -n "$XVFB_PID" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
 }
 
