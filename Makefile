@@ -73,7 +73,7 @@ test: build build-asan build-fuzz
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
 	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/walk --inputs 1000 --seed $(WALK_SEED)
-	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
+	FUZZ_SEED=1 sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
 
 # The long random walk (a fresh seed each time unless WALK_SEED is given
 # on the command line).

@@ -4,6 +4,9 @@
 #
 #   fuzz/run_fuzz.sh BUILD_DIR SECONDS [JOBS]
 #
+# FUZZ_SEED, when set, fixes libFuzzer's random seed, so that a short run
+# (the one of make test) walks the same inputs every time.
+#
 # The corpus each run grows is kept in BUILD_DIR/corpus/<harness> (it
 # starts from BUILD_DIR/seeds/<harness>); a crash is written to
 # BUILD_DIR/crashes/<harness>/ with the harness's log beside it, and the
@@ -32,7 +35,7 @@ run_one() {
     ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1:malloc_limit_mb=1024 \
     UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/fuzz/$harness" -max_total_time="$seconds" -max_len="$max" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${FUZZ_SEED:+-seed=$FUZZ_SEED} \
         -artifact_prefix="$crashes/" "$corpus" "$build/seeds/$name" \
         >"$crashes/log.txt" 2>&1
     status=$?
