@@ -25,11 +25,7 @@ PROGRAM_PID=$!
 
 # The 640 x 480 chart: cells of 8 x 16, 592 x 352 pixels at (16, 64).
 CX=16 CY=64 CW=592 CH=352
-for _ in $(seq 100); do
-    xdotool search --name Korvelin >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --name Korvelin >/dev/null 2>&1 || fail "no window named Korvelin"
+wait_for_window
 # Focus follows the pointer; below the chart it moves nothing.
 xdotool mousemove 600 470
 

@@ -59,6 +59,19 @@ start_xvfb() {
     export DISPLAY=":$display"
 }
 
+# wait_for_window: waits up to 10 s for the program's window and sets
+# WINDOW to its id.
+wait_for_window() {
+    WINDOW=
+    for _ in $(seq 100); do
+        WINDOW=$(xdotool search --name Korvelin 2>/dev/null | head -1)
+        [ -n "$WINDOW" ] && return 0
+        running || fail "program ended before its window appeared"
+        sleep 0.1
+    done
+    fail "no window named Korvelin"
+}
+
 # wait_for_file PATH [SECONDS]
 wait_for_file() {
     local limit=$(( ${2:-20} * 10 ))

@@ -19,11 +19,7 @@ TITLE_X=100 TITLE_Y=8 # the title bar
 box_shown() { ! is_black "$1" $BOX_X $BOX_Y; }
 title_shown() { ! is_black "$1" $TITLE_X $TITLE_Y; }
 
-for _ in $(seq 100); do
-    xdotool search --name Korvelin >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --name Korvelin >/dev/null 2>&1 || fail "no window named Korvelin"
+wait_for_window
 # No window manager: focus follows the pointer, kept inside the window
 # over the title bar, off the chart.
 xdotool mousemove 700 8

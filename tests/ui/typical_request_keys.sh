@@ -22,11 +22,7 @@ BOX_X=320 BOX_Y=208
 H_BOX="104 113 68 14"        # BRIGHTNESS H's value box (row 3: y 112)
 row_y() { echo $(( (4 + $1) * 16 + 8 )); }
 
-for _ in $(seq 100); do
-    xdotool search --name Korvelin >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --name Korvelin >/dev/null 2>&1 || fail "no window named Korvelin"
+wait_for_window
 xdotool mousemove 630 470
 
 press() {

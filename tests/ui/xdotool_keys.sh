@@ -29,12 +29,7 @@ mode_line_shown() {
     [ "$(count_pixels splash 220 300 260 24 150 255 0 40 0 40)" -gt 50 ]   # nearest palette colour at 8 bits
 }
 
-for _ in $(seq 100); do
-    xdotool search --name Korvelin >/dev/null 2>&1 && break
-    sleep 0.1
-done
-WINDOW=$(xdotool search --name Korvelin | head -1)
-[ -n "$WINDOW" ] || fail "no window named Korvelin"
+wait_for_window
 # No window manager: focus follows the pointer, which stays inside the
 # window; keys go through XTEST as from a keyboard.
 xdotool mousemove 500 400
