@@ -7,7 +7,9 @@
 
 #include "astro/orbit.h"
 #include "astro/units.h"
+#include "planets/magnitudes.h"
 #include "planets/planet_positions.h"
+#include "planets/planet_store.h"
 
 /*
  * compute_planet_radec_magnitude: geocentric place and magnitude of one slot.
@@ -20,9 +22,9 @@
  *   ra_hours_of_date, dec_radians_of_date  mean equinox of date
  *   dec_degrees      declination of the equinox asked for
  *   delta            Earth-object distance, AU
- *   magnitude        (H + 2.17147 (ln delta + k ln r)) / sqrt(q), q the
- *                    absolute cosine of the phase angle
- *   phase_angle      degrees, [0, 90] (atan of sqrt(1 - q^2) / q)
+ *   magnitude        the one-object magnitude of compute_planet_position
+ *                    (planets/magnitudes.h), with the record's slope G
+ *   phase_angle      degrees, [0, 180]: the angle that magnitude uses
  *   moon_elongation  the Moon's mean elongation of compute_earth_position
  * Returned (function value):
  *   right ascension of the equinox asked for, hours.
@@ -62,14 +64,12 @@ double compute_planet_radec_magnitude(int slot, double jd, double *ra_hours_of_d
     double dx = x - xe, dy = y - ye, dz = z - ze;
     double d = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (!(d > 0.0) || !(r > 0.0)) return 0.0;
-    double q = std::fabs((r * r + d * d - re * re) / (2.0 * r * d));
-    if (q > 1.0) q = 1.0;
-    double phase = q > 0.0 ? std::atan(std::sqrt(1.0 - q * q) / q) : std::atan2(1.0, 0.0);
-    double mag = (h + 2.17147 * (std::log(d) + k * std::log(r))) / std::sqrt(q);
+    double phase = ::phase_angle(r, d, re);   // the function, not the out-parameter
+    double mag = one_object_magnitude(h, planets[slot].slope_g, k, r, d, re);
     double ra = geocentric_to_radec(jd, dx, dy, dz, ra_hours_of_date, dec_radians_of_date,
                                     dec_degrees, equinox);
     *delta = d;
     *magnitude = std::isfinite(mag) ? mag : 99.0;
-    *phase_angle = phase * RAD_TO_DEG;
+    *phase_angle = std::isfinite(phase) ? phase * RAD_TO_DEG : 0.0;
     return ra;
 }

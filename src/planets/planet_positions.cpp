@@ -6,6 +6,7 @@
 #include "astro/precession.h"
 #include "astro/units.h"
 #include "planets/list_orders.h"
+#include "planets/magnitudes.h"
 #include "planets/planet_store.h"
 
 PLANET_POS planet_positions[MAX_PLANET_SLOTS];
@@ -34,7 +35,10 @@ void compute_earth(double jd, EARTH_STATE *earth)
 }
 
 struct PLACE_RESULT {
-    double ra_hours, dec_degrees, delta, r, q, h, k;
+    double ra_hours, dec_degrees;
+    double delta, r, sun_earth;   // AU: from the Earth, from the Sun, Sun to Earth
+    double q;                     // |cos phase angle|
+    double h, g, k;               // absolute magnitude, slope, exponent on r
 };
 
 int slots_in_use()
@@ -50,12 +54,15 @@ int slots_in_use()
 int geocentric_place(int slot, double jd, const EARTH_STATE &earth, PLACE_RESULT *out)
 {
     double h, m, node, w, i, e, n, a, k, epoch_jd, period, t_peri;
-    get_planet_elements(slot, &h, &m, &node, &w, &i, &e, &n, &a, &k, &epoch_jd,
-                        &period, &t_peri);
+    if (get_planet_elements(slot, &h, &m, &node, &w, &i, &e, &n, &a, &k, &epoch_jd, &period,
+                            &t_peri) != 0)
+        return -1;
     if (!std::isfinite(h))
         return -1;
-    double t;
+    double t = NAN;
     find_next_perihelion(slot, jd, &t);
+    if (!std::isfinite(t))
+        return -1;
     double x, y, z, r;
     if (compute_planet_heliocentric(jd, &x, &y, &z, &r, n, a, i, node, w, t,
                                     earth.obliquity, e) != 0)
@@ -77,7 +84,9 @@ int geocentric_place(int slot, double jd, const EARTH_STATE &earth, PLACE_RESULT
     out->dec_degrees = dec * RAD_TO_DEG;
     out->delta = delta;
     out->r = r;
+    out->sun_earth = earth.r;
     out->h = h;
+    out->g = planets[slot].slope_g;
     out->k = k;
     if (!std::isfinite(out->ra_hours) || !std::isfinite(out->dec_degrees))
         return -1;
@@ -232,7 +241,8 @@ int compute_all_planet_positions(double jd)
         PLANET_POS &pos = planet_positions[slot];
         double magnitude = 0.0;
         if (geocentric_place(slot, jd, earth, &place) == 0)
-            magnitude = (place.h + 5.0 * std::log10(place.r * place.delta)) * place.q;
+            magnitude = all_objects_magnitude(place.h, place.g, place.r, place.delta,
+                                              place.sun_earth);
         else
             magnitude = NAN;
         if (std::isnan(magnitude)) {
@@ -263,9 +273,9 @@ int compute_planet_position(int slot, double jd)
     PLANET_POS &pos = planet_positions[slot];
     double magnitude = NAN;
     if (geocentric_place(slot, jd, earth, &place) == 0)
-        magnitude = (place.h + 2.17147 * (std::log(place.delta) + place.k * std::log(place.r))) /
-                    std::sqrt(place.q);
-    if (std::isnan(magnitude)) {   // an infinite one (q = 0) still has a place
+        magnitude = one_object_magnitude(place.h, place.g, place.k, place.r, place.delta,
+                                         place.sun_earth);
+    if (std::isnan(magnitude)) {   // an infinite one (phase angle 180 degrees) still has a place
         mark_no_place(slot, false);
         return 0;
     }

@@ -22,7 +22,7 @@ struct PLANET {
     char name[PLANET_NAME_SIZE];  // NUL-terminated, at most 19 characters
     int32_t epoch;              // whole-day JD: the epoch's 0h UT is epoch + 0.5
     float period;               // years
-    float slope_g;              // 0.15; nothing reads it
+    float slope_g;              // slope parameter G of the magnitude (0.15 where none is known)
     float reserved;             // 0; nothing reads it
     float size;                 // 0.1, or arcseconds at 1 AU for the major planets
     float t_perihelion;         // JD of a perihelion passage, as the file holds it

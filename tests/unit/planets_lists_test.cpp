@@ -337,13 +337,11 @@ TEST_F(PlanetListsTest, CurrentObjectBetweenRecordAndPage)
     compute_planet_position(8, jd);
     EXPECT_EQ(planet_positions[8].ra, before.ra);
     EXPECT_EQ(planet_positions[8].dec, before.dec);
-    // ... a brighter H by 2 does: the one-object rule divides by sqrt(q).
+    // ... an H larger by 2 makes it fainter by 2.0, at any phase.
     set_doubles[SD_PLANET_H] = 12.0;
     store_current_planet(8);
     compute_planet_position(8, jd);
-    double q = std::pow(2.0 / (planet_positions[8].magnitude - before.magnitude), 2.0);
-    EXPECT_GT(q, 0.5);
-    EXPECT_LE(q, 1.0);
+    EXPECT_NEAR(planet_positions[8].magnitude - before.magnitude, 2.0, 1e-5);
     // The name field is cut to the record's 19 characters.
     std::snprintf(set_strings[SS_PLANET_NAME], SET_STRING_SIZE, "%s",
                   "A name much longer than nineteen");

@@ -295,25 +295,26 @@ TEST_F(PlanetPositionsTest, TheTwoMagnitudeRulesAndTheOneObjectPass)
     EXPECT_EQ(one.phase_pct, all.phase_pct);
     EXPECT_EQ(one.ra_next, all.ra_next);
     EXPECT_NE(one.ra, all.ra);
-    // At the same date the brackets agree (k = 1): one rule multiplies by
-    // q, the other divides by sqrt(q).
+    // At the same date the two rules agree (k = 1: one bracket, one phase
+    // term); the levels are each rule's own.
     ASSERT_EQ(compute_planet_position(8, jd), 0);
-    // So all / one = q^1.5, with q between phase_pct and phase_pct + 1 %.
-    double q = std::pow(all.magnitude / planet_positions[8].magnitude, 2.0 / 3.0);
-    EXPECT_GE(q, all.phase_pct / 100.0);
-    EXPECT_LT(q, (all.phase_pct + 1) / 100.0);
+    EXPECT_NEAR(planet_positions[8].magnitude, all.magnitude, 1e-5);
     EXPECT_EQ(planet_levels[8], one_object_level(planet_positions[8].magnitude));
     EXPECT_EQ(compute_planet_position(-1, jd), -1);
     EXPECT_EQ(compute_planet_position(MAX_PLANET_SLOTS, jd), -1);
 }
 
 // Both magnitude rules on the Sun distance r, the Earth distance delta
-// and the phase cosine q formed here from the orbit engine's vectors
-// (the record's k of 2 shows in the one-object rule only).
+// and the signed phase cosine formed here from the orbit engine's
+// vectors, with the record's slope G of 0.32 (the record's k of 2 shows
+// in the one-object bracket only); the phase percentage stays that of
+// the absolute cosine.
 TEST_F(PlanetPositionsTest, MagnitudesFromTheDistancesAndThePhase)
 {
     planets[8] = test_planet(1, "Ceres", 6.25f);
     planets[8].log_r_factor = 2.0f;
+    planets[8].slope_g = 0.32f;
+    const double g = 0.32f;
     planet_count = 9;
     for (double jd : {2459800.5, 2459900.5, 2460000.5}) {
         SCOPED_TRACE(jd);
@@ -329,13 +330,17 @@ TEST_F(PlanetPositionsTest, MagnitudesFromTheDistancesAndThePhase)
                                               p.eccentricity),
                   0);
         double delta = std::sqrt((x - xe) * (x - xe) + (y - ye) * (y - ye) + (z - ze) * (z - ze));
-        double q = std::fabs((r * r + delta * delta - re * re) / (2.0 * r * delta));
+        double c = (r * r + delta * delta - re * re) / (2.0 * r * delta);
+        double t = std::tan(0.5 * std::acos(c));
+        double phase = -2.5 * std::log10((1.0 - g) * std::exp(-3.33 * std::pow(t, 0.63)) +
+                                         g * std::exp(-1.87 * std::pow(t, 1.22)));
+        EXPECT_GT(phase, 0.1);
         ASSERT_EQ(compute_all_planet_positions(jd), 0);
-        EXPECT_NEAR(planet_positions[8].magnitude, (6.25 + 5.0 * std::log10(r * delta)) * q, 1e-5);
+        EXPECT_NEAR(planet_positions[8].magnitude, 6.25 + 5.0 * std::log10(r * delta) + phase, 1e-5);
         EXPECT_NEAR(planet_positions[8].delta, delta, 1e-6);
-        EXPECT_EQ(planet_positions[8].phase_pct, (int)(100.0 * q));
+        EXPECT_EQ(planet_positions[8].phase_pct, (int)(100.0 * std::fabs(c)));
         ASSERT_EQ(compute_planet_position(8, jd), 0);
-        double one = (6.25 + 2.17147 * (std::log(delta) + 2.0 * std::log(r))) / std::sqrt(q);
+        double one = 6.25 + 2.17147 * (std::log(delta) + 2.0 * std::log(r)) + phase;
         EXPECT_NEAR(planet_positions[8].magnitude, one, 1e-5);
         EXPECT_EQ(planet_levels[8], (int)(64.0 - 2.0 * one));
     }
