@@ -281,6 +281,27 @@ TEST_F(PlanetPositionsTest, AllObjectsPassFillsLevelsAndLeavesUnusedSlots)
     EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
 }
 
+// A time of perihelion that is no number (a damaged record, a user's
+// edit) gives no place in either computation, never a place made of
+// whatever the unpacking left.
+TEST_F(PlanetPositionsTest, PerihelionThatIsNoNumberGivesNoPlace)
+{
+    for (double t : {(double)NAN, (double)INFINITY, -(double)INFINITY}) {
+        SCOPED_TRACE(t);
+        planets[8] = test_planet(1, "Ceres", 3.3f);
+        planets[8].perihelion_jd = t;
+        planet_count = 9;
+        ASSERT_EQ(compute_all_planet_positions(2459900.5), 0);
+        EXPECT_EQ(planet_levels[8], LEVEL_NONE);
+        EXPECT_EQ(planet_positions[8].zone, NO_SKY_CELL);
+        EXPECT_EQ(planet_positions[8].magnitude, 0.0f);
+        EXPECT_EQ(planet_positions[8].ra_next, 0.0f);
+        ASSERT_EQ(compute_planet_position(8, 2459900.5), 0);
+        EXPECT_EQ(planet_levels[8], LEVEL_NONE);
+        EXPECT_FALSE(std::isnan(planet_positions[8].ra));
+    }
+}
+
 TEST_F(PlanetPositionsTest, TheTwoMagnitudeRulesAndTheOneObjectPass)
 {
     planets[8] = test_planet(1, "Ceres", 3.3f);
