@@ -28,7 +28,8 @@ constexpr double PER_HOUR = 1.0 / 24.0;
  *   year, month, day      civil date (Gregorian from 1582 October 15,
  *                         Julian before; days past a month's end run on
  *                         into the next month)
- *   zone                  whole hours ahead of Greenwich (east positive)
+ *   zone                  hours ahead of Greenwich (east positive), with
+ *                         its fraction (+5.5, +5.75, -9.5)
  *   hour, minute, second  local clock time (out-of-range values shift the
  *                         day the same way)
  * Returned:
@@ -37,7 +38,7 @@ constexpr double PER_HOUR = 1.0 / 24.0;
  *   Integer divisions truncate toward zero; they are done in 64 bits, so
  *   no year an int holds overflows them.
  */
-void julian_day_from_local_time(int year, int month, int day, int zone,
+void julian_day_from_local_time(int year, int month, int day, double zone,
                                 int hour, int minute, double second)
 {
     long long y = year, m = month, d = day;
@@ -50,7 +51,7 @@ void julian_day_from_local_time(int year, int month, int day, int zone,
     else
         n = 367 * y - 7 * (y + 5001 + (m - 9) / 7) / 4 + 275 * m / 9 + d + 1729777;
     time_jd = static_cast<double>(n) +
-              (static_cast<double>(hour - zone - 12) + minute * PER_MINUTE + second * PER_SECOND) *
+              (static_cast<double>(hour - 12) - zone + minute * PER_MINUTE + second * PER_SECOND) *
                   PER_HOUR;
 }
 
@@ -73,7 +74,7 @@ void julian_day_from_local_time(int year, int month, int day, int zone,
  *   3. Agrees with IAU 1982 GMST within 0.2 s over 1900-2100 (UT1 taken
  *      as UT).
  */
-void compute_sidereal_time(int year, int month, int day, int zone,
+void compute_sidereal_time(int year, int month, int day, double zone,
                            int hour, int minute, double second,
                            double west_longitude)
 {

@@ -6,14 +6,15 @@
 extern double time_jd;    // Julian Day (UT) of the date and time last set
 extern double lst_hours;  // local sidereal time, hours, [0, 24)
 
-// Sets time_jd from a civil date and a local clock time; zone is whole
-// hours ahead of Greenwich (east positive).
-void julian_day_from_local_time(int year, int month, int day, int zone,
+// Sets time_jd from a civil date and a local clock time; zone is the
+// hours, fraction included, that the local time is ahead of Greenwich
+// (east positive: India +5.5, Nepal +5.75).
+void julian_day_from_local_time(int year, int month, int day, double zone,
                                 int hour, int minute, double second);
 
 // Sets time_jd as above, then lst_hours for a place west_longitude
 // degrees west of Greenwich (east negative).
-void compute_sidereal_time(int year, int month, int day, int zone,
+void compute_sidereal_time(int year, int month, int day, double zone,
                            int hour, int minute, double second,
                            double west_longitude);
 

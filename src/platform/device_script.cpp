@@ -212,8 +212,8 @@ int parse_line(const char *line)
             t.tm_hour = h;
             t.tm_min = mi;
             t.tm_sec = s;
-            t.tm_isdst = -1;
-            step.clock_value = mktime(&t);
+            // Universal time, whatever the machine's own zone.
+            step.clock_value = timegm(&t);
         } else {
             char *end = nullptr;
             long long v = std::strtoll(rest, &end, 10);

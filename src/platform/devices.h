@@ -22,7 +22,8 @@
 //   both X Y              both buttons at once at (X, Y)
 //   move X Y              pointer to (X, Y), no button
 //   clock SECONDS         the clock stands at this calendar time (time_t)
-//   clock YYYY-MM-DD HH:MM:SS   the same as a local time
+//   clock YYYY-MM-DD HH:MM:SS   the same as a universal time (UTC), read
+//                         alike under every TZ
 //   idle N                N polls that find no input
 //   mark PATH             creates the file PATH (empty) when reached: a
 //                         test waits for it to know the program is waiting

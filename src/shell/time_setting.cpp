@@ -29,57 +29,78 @@ enum {
 // A clock that reports 1900-1949 is taken as 2000-2049.
 const int CLOCK_CENTURY_PIVOT = 1950;
 
-// The zone in whole hours, truncated toward zero; one that is not a
-// number, or beyond a day, never reaches the conversion to int.
-int whole_hour_zone(double zone)
-{
-    if (!std::isfinite(zone))
-        return 0;
-    if (zone > 24.0)
-        zone = 24.0;
-    if (zone < -24.0)
-        zone = -24.0;
-    return (int)zone;
-}
+const double SECONDS_PER_HOUR = 3600.0;
+const double ZONE_LIMIT = 24.0;
 
 double place_west_longitude()
 {
     return std::isfinite(active_place_west_longitude) ? active_place_west_longitude : 0.0;
 }
 
+// A calendar time broken down as universal time, the year brought past
+// the pivot; false when the library cannot break it down.
+bool break_down_utc(time_t t, struct tm *parts, int *year)
+{
+    if (!gmtime_r(&t, parts))
+        return false;
+    *year = parts->tm_year + 1900;
+    if (*year < CLOCK_CENTURY_PIVOT)
+        *year += 100;
+    return true;
+}
+
 }  // namespace
+
+double usable_time_zone(double zone)
+{
+    if (!std::isfinite(zone))
+        return 0.0;
+    if (zone > ZONE_LIMIT)
+        return ZONE_LIMIT;
+    if (zone < -ZONE_LIMIT)
+        return -ZONE_LIMIT;
+    return zone;
+}
 
 int set_time_now()
 {
-    set_time_from_clock(whole_hour_zone(active_place_time_zone), place_west_longitude());
+    set_time_from_clock(usable_time_zone(active_place_time_zone), place_west_longitude());
     return 0;
 }
 
-void set_time_from_clock(int zone, double west_longitude)
+void set_time_from_clock(double zone, double west_longitude)
 {
+    zone = usable_time_zone(zone);
     const time_t now = device_time();
-    struct tm parts = {};
-    if (!localtime_r(&now, &parts))
+    // The Julian Day and the sidereal time from universal time itself ...
+    struct tm utc = {};
+    int utc_year;
+    if (!break_down_utc(now, &utc, &utc_year))
         return;
-    int year = parts.tm_year + 1900;
-    if (year < CLOCK_CENTURY_PIVOT)
-        year += 100;
-    const int month = parts.tm_mon + 1;
-    compute_sidereal_time(year, month, parts.tm_mday, zone, parts.tm_hour, parts.tm_min,
-                          (double)parts.tm_sec, west_longitude);
+    compute_sidereal_time(utc_year, utc.tm_mon + 1, utc.tm_mday, 0.0, utc.tm_hour, utc.tm_min,
+                          (double)utc.tm_sec, west_longitude);
+    // ... the fields from the place's local time, zone hours ahead of it
+    // (to the nearest second; every real zone is whole minutes).
+    struct tm local = {};
+    int local_year;
+    const time_t local_time = now + (time_t)std::lround(zone * SECONDS_PER_HOUR);
+    if (!break_down_utc(local_time, &local, &local_year)) {
+        local = utc;
+        local_year = utc_year;
+    }
     draw_sidereal_time_status();
-    set_ints[SI_YEAR] = year;
-    set_ints[SI_MONTH] = month;
-    set_ints[SI_DAY] = parts.tm_mday;
-    set_ints[SI_HOUR] = parts.tm_hour;
-    set_ints[SI_MINUTE] = parts.tm_min;
+    set_ints[SI_YEAR] = local_year;
+    set_ints[SI_MONTH] = local.tm_mon + 1;
+    set_ints[SI_DAY] = local.tm_mday;
+    set_ints[SI_HOUR] = local.tm_hour;
+    set_ints[SI_MINUTE] = local.tm_min;
     set_doubles[SD_JULIAN_DAY] = time_jd;
 }
 
 int set_time_from_settings(double *jd_out)
 {
     compute_sidereal_time(set_ints[SI_YEAR], set_ints[SI_MONTH], set_ints[SI_DAY],
-                          whole_hour_zone(active_place_time_zone), set_ints[SI_HOUR],
+                          usable_time_zone(active_place_time_zone), set_ints[SI_HOUR],
                           set_ints[SI_MINUTE], 0.0, place_west_longitude());
     draw_sidereal_time_status();
     set_doubles[SD_JULIAN_DAY] = time_jd;

@@ -1,27 +1,34 @@
-// The date and time of the settings, from the clock or from the date and
-// time fields of the LOCATION page, always read as local time at the
-// active observatory place; and the status line of row 1 that shows the
-// local sidereal time and the Julian Day.
+// The date and time of the settings, from the clock (universal time) or
+// from the date and time fields of the LOCATION page, which always show
+// the local time of the active observatory place (universal time plus the
+// place's zone, fraction included); and the status line of row 1 that
+// shows the local sidereal time and the Julian Day.
 #ifndef KORVELIN_SHELL_TIME_SETTING_H
 #define KORVELIN_SHELL_TIME_SETTING_H
 
-// set_time_from_clock with active_place_time_zone truncated toward zero
-// to whole hours (a zone that is not a number counts as 0) and
+// set_time_from_clock with active_place_time_zone (a zone that is not a
+// number counts as 0, one beyond a day as a day) and
 // active_place_west_longitude.  Returns 0.
 int set_time_now();
 
-// The clock (device_time, broken down by localtime; a year below 1950
-// gets 100 added) gives time_jd and lst_hours through
-// compute_sidereal_time with its seconds; the status line is redrawn;
-// set_ints[14..18] get the year, month, day, hour and minute (not the
-// seconds) and set_doubles[15] the Julian Day.  zone: whole hours ahead
-// of Greenwich; west_longitude: degrees, west positive.
-void set_time_from_clock(int zone, double west_longitude);
+// The clock (device_time, universal time; a year below 1950 gets 100
+// added) gives time_jd and lst_hours with its seconds; the status line is
+// redrawn; set_ints[14..18] get the year, month, day, hour and minute (not
+// the seconds) of the local time at zone, universal time plus zone hours,
+// and set_doubles[15] the Julian Day.  zone: hours ahead of Greenwich,
+// with its fraction; west_longitude: degrees, west positive.  The Julian
+// Day does not depend on the zone, nor on the machine's own time zone.
+void set_time_from_clock(double zone, double west_longitude);
 
-// time_jd and lst_hours from set_ints[14..18] with second 0 at the active
-// place; the status line is redrawn; set_doubles[15] and *jd_out (when
-// not null) get time_jd.  Returns 0.
+// time_jd and lst_hours from set_ints[14..18] with second 0, taken as the
+// local time of the active place (its zone subtracted, fraction
+// included); the status line is redrawn; set_doubles[15] and *jd_out
+// (when not null) get time_jd.  Returns 0.
 int set_time_from_settings(double *jd_out);
+
+// The zone the time setting uses for a place's time zone: the zone
+// itself, 0 for one that is not a number, clamped to -24..24 hours.
+double usable_time_zone(double zone);
 
 // "SidHr" with lst_hours ("%2d:%02d") from column 58 and "JD %.3f" of
 // time_jd from column 68 of row 1, at y = cell_h + 6 on draw_target, in

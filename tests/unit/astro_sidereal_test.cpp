@@ -30,6 +30,21 @@ TEST(AstroSidereal, ZoneAndOverflowingFields)
     EXPECT_NEAR(greenwich - time_jd, 1.0 / 24.0, 1e-9);   // a JD near 2.45e6 holds 4.7e-10 d
     julian_day_from_local_time(2000, 1, 1, -5, 12, 0, 0.0);
     EXPECT_NEAR(time_jd - greenwich, 5.0 / 24.0, 1e-9);
+    // Zones keep their fraction: India, Nepal, Adelaide, Newfoundland and
+    // the Marquesas; the clock times of one instant give one Julian Day.
+    struct {
+        double zone;
+        int day, hour, minute;   // local time of 2000-01-01 12:00 UT
+    } zones[] = {{5.5, 1, 17, 30}, {5.75, 1, 17, 45}, {9.5, 1, 21, 30}, {10.5, 1, 22, 30},
+                 {12.75, 2, 0, 45}, {-3.5, 1, 8, 30}, {-9.5, 1, 2, 30}};
+    for (const auto &z : zones) {
+        julian_day_from_local_time(2000, 1, z.day, z.zone, z.hour, z.minute, 0.0);
+        EXPECT_NEAR(time_jd, 2451545.0, 1e-9) << "zone " << z.zone;
+        compute_sidereal_time(2000, 1, z.day, z.zone, z.hour, z.minute, 0.0, 0.0);
+        double local = lst_hours;
+        compute_sidereal_time(2000, 1, 1, 0.0, 12, 0, 0.0, 0.0);
+        EXPECT_NEAR(local, lst_hours, 1e-8) << "zone " << z.zone;
+    }
 
     julian_day_from_local_time(2024, 4, 31, 0, 0, 0, 0.0);
     double april31 = time_jd;

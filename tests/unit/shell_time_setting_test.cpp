@@ -1,6 +1,7 @@
-// The time setting: the clock (the device script's clock line) and the
-// date fields become time_jd and the sidereal time at the active place;
-// the status line on row 1.
+// The time setting: the clock (the device script's clock line, universal
+// time) and the date fields (the active place's local time) become
+// time_jd and the sidereal time at the active place; the status line on
+// row 1.
 #include "shell/time_setting.h"
 
 #include <cmath>
@@ -47,35 +48,77 @@ protected:
 // JD of 2026-03-01 0h UT.
 const double JD_2026_03_01 = 2461100.5;
 
-TEST_F(TimeSettingTest, ClockGivesJulianDayWithSecondsAndFieldsWithout)
+// The clock's universal time is the Julian Day whatever the place's zone;
+// the fields show it as the place's local time, UTC plus the zone with
+// its fraction, across midnight and the month's end.
+TEST_F(TimeSettingTest, ClockGivesJulianDayWithSecondsAndFieldsInThePlacesTime)
 {
     struct {
         double zone;           // of the active place
-        const char *clock;     // local time (TZ=UTC: the clock's own zone)
+        const char *clock;     // universal time
         double want_jd;
-        int hour;
+        int year, month, day, hour, minute;
     } cases[] = {
-        {0.0, "2026-03-01 21:30:45", JD_2026_03_01 + (21.5 + 45.0 / 3600.0) / 24.0, 21},
-        // Zones in whole hours, truncated toward zero: +5.5 counts as 5,
-        // -3.5 as -3.
-        {5.5, "2026-03-01 21:30:00", JD_2026_03_01 + (21.5 - 5.0) / 24.0, 21},
-        {-3.5, "2026-03-01 21:30:00", JD_2026_03_01 + (21.5 + 3.0) / 24.0, 21},
-        // A zone that is no number counts as 0.
-        {NAN, "2026-03-01 06:00:00", JD_2026_03_01 + 6.0 / 24.0, 6},
+        {0.0, "2026-03-01 21:30:45", JD_2026_03_01 + (21.5 + 45.0 / 3600.0) / 24.0,
+         2026, 3, 1, 21, 30},
+        {5.5, "2026-03-01 21:30:00", JD_2026_03_01 + 21.5 / 24.0, 2026, 3, 2, 3, 0},
+        {5.75, "2026-03-01 21:30:00", JD_2026_03_01 + 21.5 / 24.0, 2026, 3, 2, 3, 15},
+        {9.5, "2026-03-01 12:00:00", JD_2026_03_01 + 0.5, 2026, 3, 1, 21, 30},
+        {-3.5, "2026-03-01 01:10:00", JD_2026_03_01 + (1.0 + 10.0 / 60.0) / 24.0,
+         2026, 2, 28, 21, 40},
+        {-10.0, "2026-01-01 05:00:00", JD_2026_03_01 - 59.0 + 5.0 / 24.0, 2025, 12, 31, 19, 0},
+        // A zone that is no number counts as 0, one beyond a day as a day.
+        {NAN, "2026-03-01 06:00:00", JD_2026_03_01 + 6.0 / 24.0, 2026, 3, 1, 6, 0},
+        {30.0, "2026-03-01 06:00:00", JD_2026_03_01 + 6.0 / 24.0, 2026, 3, 2, 6, 0},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.clock);
+        SCOPED_TRACE(testing::Message() << c.clock << " zone " << c.zone);
         active_place_time_zone = c.zone;
         clock_at(c.clock);
         EXPECT_EQ(set_time_now(), 0);
         EXPECT_NEAR(time_jd, c.want_jd, 1e-8);
         EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
-        EXPECT_EQ(set_ints[SI_YEAR], 2026);
-        EXPECT_EQ(set_ints[SI_MONTH], 3);
-        EXPECT_EQ(set_ints[SI_DAY], 1);
+        EXPECT_EQ(set_ints[SI_YEAR], c.year);
+        EXPECT_EQ(set_ints[SI_MONTH], c.month);
+        EXPECT_EQ(set_ints[SI_DAY], c.day);
         EXPECT_EQ(set_ints[SI_HOUR], c.hour);
-        EXPECT_EQ(set_ints[SI_MINUTE], c.hour == 6 ? 0 : 30);
+        EXPECT_EQ(set_ints[SI_MINUTE], c.minute);
+        // MAKE MY DAY takes the fields back as the place's local time: the
+        // same instant less the clock's seconds.
+        const double clock_jd = time_jd;
+        set_time_from_settings(nullptr);
+        EXPECT_NEAR((clock_jd - time_jd) * 86400.0, std::atoi(c.clock + 17), 1e-3);
     }
+}
+
+// The machine's own zone, summer time included, changes nothing: the
+// clock line is universal time under every TZ, and one instant gives one
+// Julian Day, one sidereal time and one set of fields.  At Greenwich at
+// 21:00 UT on 2026-07-01 (22:00 summer time in London): JD 2461223.375
+// and SidHr 15:40.
+TEST_F(TimeSettingTest, MachineZoneChangesNeitherJulianDayNorSiderealTime)
+{
+    const char *zones[] = {"UTC", "Europe/London", "Asia/Kolkata", "Australia/Adelaide",
+                           "America/St_Johns"};
+    for (double place_zone : {0.0, 5.5, -3.5}) {
+        for (const char *tz : zones) {
+            SCOPED_TRACE(testing::Message() << "TZ " << tz << ", place zone " << place_zone);
+            setenv("TZ", tz, 1);
+            tzset();
+            active_place_time_zone = place_zone;
+            clock_at("2026-07-01 21:00:00");
+            set_time_now();
+            EXPECT_NEAR(time_jd, 2461223.375, 1e-9);
+            EXPECT_STREQ(julian_day_status_text, "JD 2461223.375");
+            EXPECT_STREQ(sidereal_status_text, "15:40");
+            const int local_minutes = 21 * 60 + (int)(place_zone * 60.0);
+            EXPECT_EQ(set_ints[SI_DAY], 1 + local_minutes / (24 * 60));
+            EXPECT_EQ(set_ints[SI_HOUR], local_minutes % (24 * 60) / 60);
+            EXPECT_EQ(set_ints[SI_MINUTE], local_minutes % 60);
+        }
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
 }
 
 TEST_F(TimeSettingTest, ClockBefore1950IsTakenAsThisCentury)
