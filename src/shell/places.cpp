@@ -195,9 +195,15 @@ int read_place_txt()
 
 int format_place_line(char *out, int size, const PLACE *p)
 {
-    int n = std::snprintf(out, size, "%-23.23s %-23.23s %-15.15s %-4d %+10.5f %+10.5f %+5.1f %-4d ; comments\n",
-                          p->name, p->locality, p->country, (int)p->code, p->west_longitude,
-                          p->latitude, p->time_zone, (int)PLACE_TXT_ELEVATION);
+    // A zone of tenths is written with one decimal; one that tenths do
+    // not hold (Nepal's +5.75) with two, so that it reads back whole.
+    const double tenths = p->time_zone * 10.0;
+    const bool in_tenths = !std::isfinite(tenths) || std::fabs(tenths - std::round(tenths)) < 1e-9;
+    const char *format = in_tenths
+        ? "%-23.23s %-23.23s %-15.15s %-4d %+10.5f %+10.5f %+5.1f %-4d ; comments\n"
+        : "%-23.23s %-23.23s %-15.15s %-4d %+10.5f %+10.5f %+5.2f %-4d ; comments\n";
+    int n = std::snprintf(out, size, format, p->name, p->locality, p->country, (int)p->code,
+                          p->west_longitude, p->latitude, p->time_zone, (int)PLACE_TXT_ELEVATION);
     if (n < 0)
         return 0;
     return n < size ? n : size - 1;

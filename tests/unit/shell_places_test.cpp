@@ -199,6 +199,33 @@ TEST_F(PlacesTest, WrittenFileIsByteForByteAndReadsBack)
     EXPECT_EQ(records_of(places, 3), before);
 }
 
+// Zones with a fraction come back whole: tenths as "%+5.1f" (India's
+// +5.5), a quarter hour that tenths do not hold (Nepal's +5.75,
+// the Chatham Islands' +12.75) with two decimals.
+TEST_F(PlacesTest, ZonesWithTheirFractionReadBackWhole)
+{
+    read_three();
+    const struct {
+        double zone;
+        const char *text;
+    } zones[] = {{5.5, " +5.5 50 "}, {5.75, " +5.75 50 "}, {-9.5, " -9.5 50 "},
+                 {12.75, " +12.75 50 "}};
+    for (int i = 0; i < 3; ++i)
+        places[i].time_zone = zones[i].zone;
+    ASSERT_EQ(write_place_txt(), 0);
+    std::string text = read_test_file(path("place.txt"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(text.find(zones[i].text), std::string::npos) << zones[i].zone;
+    places[0].time_zone = zones[3].zone;
+    ASSERT_EQ(write_place_txt(), 0);
+    EXPECT_NE(read_test_file(path("place.txt")).find(zones[3].text), std::string::npos);
+    reset_places();
+    ASSERT_EQ(read_place_txt(), 3);
+    EXPECT_EQ(places[0].time_zone, 12.75);
+    EXPECT_EQ(places[1].time_zone, 5.75);
+    EXPECT_EQ(places[2].time_zone, -9.5);
+}
+
 TEST_F(PlacesTest, PlaceDatHeaderAndRecords)
 {
     read_three();
