@@ -6,15 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/sidereal.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
 #include "planets/current_planet.h"
+#include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "shell/file_dialogs.h"
 #include "shell/places.h"
+#include "shell/time_setting.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -151,7 +154,24 @@ int load_project(int ask)
     if (!ok)
         return report_file_error(FILE_ERROR_READING, name);
     apply_project(bytes);
+    // LOAD PROJECT shows the project's sky; the start-up load keeps the
+    // clock's time, which the start-up sequence sets after the places.
+    if (ask)
+        show_loaded_project_sky();
     return 0;
+}
+
+void show_loaded_project_sky()
+{
+    // F2 on LOCATION, without saving the places: the project's place
+    // becomes the active one (status line, zone, longitude) ...
+    if (current_place >= 0 && current_place <= last_place)
+        activate_place(current_place);
+    // ... and MAKE MY DAY: the project's date fields as that place's
+    // local time give the Julian Day of every position.
+    double jd = time_jd;
+    set_time_from_settings(&jd);
+    compute_all_planet_positions(jd);
 }
 
 int report_file_error(int code, const char *name)

@@ -57,12 +57,21 @@ int write_project_file(const char *path);
 // written (the old file is then as it was).
 int save_project();
 
-// Loads the project named by set_strings[4]; with ask non-zero after the
-// question "Load project %s?".  A missing file brings "Cannot find %s
-// file!"; a file of any size but 1172 bytes, or one that cannot be read,
-// "Error reading %s file.", and changes no setting.  Returns 0, or
+// Loads the project named by set_strings[4]; with ask non-zero (LOAD
+// PROJECT) after the question "Load project %s?", and then a load ends
+// with show_loaded_project_sky; with ask 0 (the start-up) the settings
+// alone are applied.  A missing file brings "Cannot find %s file!"; a
+// file of any size but 1172 bytes, or one that cannot be read, "Error
+// reading %s file.", and changes no setting.  Returns 0, or
 // report_file_error's result.
 int load_project(int ask);
+
+// The sky of the project just loaded: its observatory place (current_place,
+// when it is one of the places read) becomes the active place, and the
+// date fields, taken as that place's local time, give time_jd, the
+// sidereal time, the status line of row 1 and every position, as F2 on
+// LOCATION and MAKE MY DAY would (the place files are not written).
+void show_loaded_project_sky();
 
 // Shows the error text of code (0..2) with name, or name itself (at most
 // 63 characters) for any other code, in the error box.  Returns 0 when it

@@ -7,11 +7,16 @@
 
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
+#include "astro/sidereal.h"
 #include "planets/current_planet.h"
+#include "planets/major_planet_records.h"
+#include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "platform/byte_order.h"
+#include "shell/active_place.h"
 #include "shell/places.h"
 #include "shell/project.h"
+#include "shell/time_setting.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
 
@@ -164,6 +169,69 @@ TEST_F(ProjectTest, LoadAsksFirstAndTheFieldsShowTheLoadedRecords)
     EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Beta");
     EXPECT_EQ(set_ints[SI_STAR_NUMBER], 4242);
     EXPECT_STREQ(set_strings[SS_PLANET_NAME], "Ninth");
+}
+
+// LOAD PROJECT ends with the project's sky: its place (Gamma, zone +5.5,
+// 20 degrees west) is the active place and the project's date fields,
+// 2026-07-02 02:30 there, are 21:00 UT of 2026-07-01, the Julian Day of
+// every position and of the sidereal time, as MAKE MY DAY at that place
+// gives them.  The start-up load changes neither the place nor the time.
+TEST_F(ProjectTest, LoadProjectShowsTheProjectsPlaceAndTime)
+{
+    places[2].time_zone = 5.5;
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i)
+        make_major_planet_record(i, 2461000.0, &planets[i]);
+    planets[8] = planets[3];
+    std::strcpy(planets[8].name, "Eighth");
+    planet_count = 9;
+    select_place(2);
+    const int date[5] = {2026, 7, 2, 2, 30};
+    for (int i = 0; i < 5; ++i)
+        set_ints[SI_YEAR + i] = date[i];
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+
+    // What MAKE MY DAY gives at Gamma once it is active.
+    activate_place(2);
+    set_time_from_settings(nullptr);
+    const double want_jd = time_jd, want_lst = lst_hours;
+    EXPECT_NEAR(want_jd, 2461223.375, 1e-9);
+    compute_all_planet_positions(want_jd);
+    const PLANET_POS want = planet_positions[8];
+
+    for (int ask : {0, 1}) {
+        SCOPED_TRACE(ask ? "LOAD PROJECT" : "start-up");
+        reset_settings();
+        select_place(0);
+        activate_place(0);
+        time_jd = 2451290.5;
+        lst_hours = 0.0;
+        for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
+            planet_levels[i] = 0;
+        planet_positions[8].ra = 0.0f;
+        boxes("Y");
+        ASSERT_EQ(load_project(ask), 0);
+        EXPECT_EQ(current_place, 2);
+        EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Gamma");
+        if (!ask) {
+            EXPECT_STREQ(active_place_name, "Alpha");
+            EXPECT_EQ(time_jd, 2451290.5);
+            EXPECT_EQ(planet_levels[8], 0);
+            continue;
+        }
+        EXPECT_STREQ(active_place_name, "Gamma");
+        EXPECT_EQ(active_place_time_zone, 5.5);
+        EXPECT_EQ(active_place_west_longitude, 20.0);
+        EXPECT_NEAR(time_jd, want_jd, 1e-9);
+        EXPECT_NEAR(lst_hours, want_lst, 1e-9);
+        EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
+        EXPECT_EQ(planet_levels[8], all_objects_level(want.magnitude));
+        EXPECT_EQ(planet_positions[8].ra, want.ra);
+        EXPECT_EQ(planet_positions[8].dec, want.dec);
+        EXPECT_EQ(planet_positions[8].magnitude, want.magnitude);
+        // The place files are not written.
+        EXPECT_EQ(read_test_file(path("place.dat")), "<missing>");
+        EXPECT_EQ(read_test_file(path("place.txt")), "<missing>");
+    }
 }
 
 TEST_F(ProjectTest, FilesOfAnyOtherSizeOrKindAreRefusedWhole)
