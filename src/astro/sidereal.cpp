@@ -51,7 +51,7 @@ void julian_day_from_local_time(int year, int month, int day, double zone,
     else
         n = 367 * y - 7 * (y + 5001 + (m - 9) / 7) / 4 + 275 * m / 9 + d + 1729777;
     time_jd = static_cast<double>(n) +
-              (static_cast<double>(hour - 12) - zone + minute * PER_MINUTE + second * PER_SECOND) *
+              (static_cast<double>(hour) - 12.0 - zone + minute * PER_MINUTE + second * PER_SECOND) *
                   PER_HOUR;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/time_setting.h"
 
 #include <allegro.h>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -43,9 +44,12 @@ bool break_down_utc(time_t t, struct tm *parts, int *year)
 {
     if (!gmtime_r(&t, parts))
         return false;
-    *year = parts->tm_year + 1900;
-    if (*year < CLOCK_CENTURY_PIVOT)
-        *year += 100;
+    long long y = (long long)parts->tm_year + 1900;
+    if (y < CLOCK_CENTURY_PIVOT)
+        y += 100;
+    if (y > INT_MAX || y < INT_MIN)   // a clock far beyond any calendar
+        return false;
+    *year = (int)y;
     return true;
 }
 

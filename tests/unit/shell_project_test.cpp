@@ -2,6 +2,8 @@
 // texts, files refused whole, and hostile contents made safe.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -231,6 +233,34 @@ TEST_F(ProjectTest, LoadProjectShowsTheProjectsPlaceAndTime)
         // The place files are not written.
         EXPECT_EQ(read_test_file(path("place.dat")), "<missing>");
         EXPECT_EQ(read_test_file(path("place.txt")), "<missing>");
+    }
+}
+
+// A project's date fields are whatever the file holds, far outside the
+// fields' limits: LOAD PROJECT still computes a Julian Day that is a
+// number, a sidereal time within the day and every position, without an
+// overflow on the way (the sanitizer build checks).
+TEST_F(ProjectTest, LoadProjectWithDatesOutsideEveryLimit)
+{
+    for (int i = 0; i < MAJOR_PLANET_COUNT; ++i)
+        make_major_planet_record(i, 2461000.0, &planets[i]);
+    planet_count = MAJOR_PLANET_COUNT;
+    const int values[] = {INT_MIN, INT_MAX, 0, -1, 99999999};
+    for (int a : values) {
+        for (int b : values) {
+            SCOPED_TRACE(testing::Message() << a << " " << b);
+            set_ints[SI_YEAR] = a;
+            set_ints[SI_MONTH] = b;
+            set_ints[SI_DAY] = a;
+            set_ints[SI_HOUR] = b;
+            set_ints[SI_MINUTE] = a;
+            ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+            boxes("Y");
+            ASSERT_EQ(load_project(1), 0);
+            EXPECT_TRUE(std::isfinite(time_jd));
+            EXPECT_GE(lst_hours, 0.0);
+            EXPECT_LT(lst_hours, 24.0);
+        }
     }
 }
 

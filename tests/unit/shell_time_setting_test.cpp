@@ -129,6 +129,22 @@ TEST_F(TimeSettingTest, ClockBefore1950IsTakenAsThisCentury)
     EXPECT_EQ(set_ints[SI_MONTH], 6);
 }
 
+// A clock the calendar cannot hold (a year past an int, or beyond what
+// the library breaks down) changes neither the time nor the fields.
+TEST_F(TimeSettingTest, ClockBeyondAnyCalendarChangesNothing)
+{
+    for (const char *seconds : {"67768036191676799", "9223372036854775807",
+                                "-9223372036854775807"}) {
+        SCOPED_TRACE(seconds);
+        time_jd = 2451545.0;
+        set_ints[SI_YEAR] = 2000;
+        clock_at(seconds);
+        set_time_now();
+        EXPECT_EQ(time_jd, 2451545.0);
+        EXPECT_EQ(set_ints[SI_YEAR], 2000);
+    }
+}
+
 TEST_F(TimeSettingTest, FieldsUseSecondZeroAndThePlace)
 {
     clock_at("2026-03-01 21:30:59");
