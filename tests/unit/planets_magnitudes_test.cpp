@@ -175,11 +175,11 @@ TEST(PlanetMagnitudes, SlopePhaseAngleAndPhaseTermAtTheirEdges)
 
 // Both computations from the record's elements at the row's date, on the
 // program's own geometry (its Earth, no light time, no Delta T), within
-// 0.01 mag of PyEphem's H, G magnitude (itself rounded to 0.005).  What
-// the program leaves out weighs as one over the Earth distance: at the
-// nearest rows (0.08 AU, phase angles above 100 degrees) PyEphem's Delta
-// T of 69 s moves the magnitude by 0.0005; light time and Delta T reach
-// 0.01 only within about 0.005 AU, two lunar distances.
+// 0.01 mag of PyEphem's H, G magnitude (itself rounded to 0.005).  Of
+// what the program leaves out, PyEphem's Delta T (69 s of motion) weighs
+// most near the Earth, as one over the distance: 0.0005 mag at the
+// nearest rows (0.08 AU, phase angles above 100 degrees), 0.01 only
+// within about 0.005 AU (two lunar distances); light time weighs less.
 TEST(PlanetMagnitudes, BothComputationsAgreeWithPyEphem)
 {
     std::vector<MAGNITUDE_ROW> rows = read_magnitude_reference();
