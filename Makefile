@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_JOBS  ?= 4
+FUZZ_JOBS  ?= $(shell nproc)
 WALK_SEED  ?= 1
 SOAK_INPUTS ?= 10000
 JOBS       ?= $(shell nproc)
@@ -17,7 +17,7 @@ PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev libgtest-dev l
 # Debian packages the data converters read (make data only).
 DATA_PACKAGES := kstars-data
 
-.PHONY: all deps data-deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
+.PHONY: all deps data-deps build build-asan build-fuzz build-replay run test test-unit test-ui fuzz soak bench data clean
 
 all: build
 
@@ -52,9 +52,15 @@ build-fuzz: deps
 	  -DKORVELIN_FUZZ=ON -DKORVELIN_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_harnesses
 
-# Every harness for FUZZ_SECONDS from the seeds cut from data/.
-fuzz: build-fuzz
-	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+# The fuzz harnesses again, without the sanitizers: each corpus is run
+# through them once more under the C library's heap checks.
+build-replay: build
+	cmake --build $(BUILD) -j $(JOBS) --target fuzz_replays
+
+# Every harness for FUZZ_SECONDS from the seeds cut from data/ and the
+# files in fuzz/corpus/, then its corpus under the heap checks.
+fuzz: build-fuzz build-replay
+	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(BUILD)
 
 # After the program's own message, say when the reason is that no X
 # display could be reached.
@@ -68,12 +74,12 @@ run: build
 # Unit tests first (plain, then under the sanitizers), then the whole
 # program under Xvfb, a short random walk through the program built with
 # the sanitizers, and every fuzz harness for a few seconds.
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz build-replay
 	cd $(BUILD) && ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
 	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
 	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/walk --inputs 1000 --seed $(WALK_SEED)
-	FUZZ_SEED=1 sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
+	FUZZ_SEED=1 sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS) $(BUILD)
 
 # The long random walk (a fresh seed each time unless WALK_SEED is given
 # on the command line).
