@@ -51,6 +51,7 @@ if [ "${1:-}" = start-xvfb ] && [ "${BASH_SOURCE[0]}" = "$0" ]; then
     exit 0
 fi
 
+UI_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 KORVELIN=$(readlink -f "$1")
 SCRATCH=$2
 rm -rf "$SCRATCH"
@@ -158,24 +159,13 @@ is_black() {
 # count_pixels NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: pixels of the
 # region whose channels lie within the bounds.
 count_pixels() {
-    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
-        awk -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
-            NR > 1 { s = $2; gsub(/[()]/, "", s); split(s, c, ",");
-                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
-                         c[3] >= b0 && c[3] <= b1) n++ }
-            END { print n + 0 }'
+    python3 "$UI_DIR/pixels.py" count "$SCRATCH/$1.png" "${@:2}"
 }
 
 # x_extent NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: "left right" of the
 # matching pixels (absolute x), or "none".
 x_extent() {
-    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
-        awk -v ox="$2" -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
-            NR > 1 { split($1, p, "[,:]"); s = $2; gsub(/[()]/, "", s); split(s, c, ",");
-                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
-                         c[3] >= b0 && c[3] <= b1) {
-                         x = p[1] + ox; if (!seen || x < lo) lo = x; if (!seen || x > hi) hi = x; seen = 1 } }
-            END { if (seen) print lo, hi; else print "none" }'
+    python3 "$UI_DIR/pixels.py" extent "$SCRATCH/$1.png" "${@:2}"
 }
 
 # until_shown NAME TEST...: screenshots into NAME until "TEST... NAME"
