@@ -29,9 +29,11 @@ wait_for_window
 # Focus follows the pointer; below the chart it moves nothing.
 xdotool mousemove 600 470
 
+# Each key waits until the program has drawn what it asked for: a key that
+# arrives while it still works is typed ahead and dropped.
 press() {
     xdotool key "$1" 2>/dev/null
-    sleep 0.5
+    wait_idle
 }
 box_shown() { ! is_black "$1" 320 208; }
 # changed A B: pixels of the chart area that differ between two shots.

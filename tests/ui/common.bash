@@ -120,6 +120,31 @@ running() {
     [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null
 }
 
+# wait_idle [SECONDS]: waits until the program waits for input again after
+# a key or click, within SECONDS (20): over the last 0.15 s it was never
+# runnable and used at most one clock tick of processor time (its input
+# wait polls, which costs a tick now and then).  A test that sends real
+# key presses waits so after each: a key that arrives while the program
+# still works on the one before is typed ahead and dropped.  A program
+# that has ended waits for nothing (what the test checks next tells).
+wait_idle() {
+    local limit=$(( ${1:-20} * 20 )) stat ticks=() states=() n
+    for _ in $(seq "$limit"); do
+        sleep 0.05
+        running || return 0
+        read -r stat <"/proc/$PROGRAM_PID/stat" 2>/dev/null || return 0
+        read -r -a stat <<<"${stat##*) }"   # from the state on: utime, stime at 11, 12
+        ticks+=($(( stat[11] + stat[12] )))
+        states+=("${stat[0]}")
+        n=${#ticks[@]}
+        if [ "$n" -ge 4 ] && [ $(( ticks[n - 1] - ticks[n - 4] )) -le 1 ] &&
+           [[ "${states[*]:n-4}" != *R* ]]; then
+            return 0
+        fi
+    done
+    fail "program still busy after ${1:-20} s"
+}
+
 # shot NAME: screenshot of the root window into $SCRATCH/NAME.png
 shot() {
     xwd -root -silent | convert xwd:- "$SCRATCH/$1.png" || fail "screenshot $1"
