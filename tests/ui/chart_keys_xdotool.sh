@@ -95,7 +95,6 @@ shot centred
 # F10: the current object is slot 0, Mercury: Mercury0.pcx beside the
 # program, the screen's size.
 press F10
-sleep 0.5
 [ -f "$S/program/Mercury0.pcx" ] || fail "F10: no Mercury0.pcx ($(ls "$S/program"))"
 size=$(identify -format '%w %h' "$S/program/Mercury0.pcx")
 [ "$size" = "640 480" ] || fail "F10: the capture is $size"
