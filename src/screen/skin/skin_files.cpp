@@ -148,6 +148,7 @@ int load_skin_bitmap(const char *file_name)
         destroy_bitmap(skin_bitmap);
         skin_bitmap = nullptr;
     }
+    ++skin_bitmap_serial;
     BITMAP *loaded = nullptr;
     if (file_name && image_header_ok(file_name))
         loaded = load_bitmap(file_name, skin_palette);
@@ -190,6 +191,7 @@ void free_skin()
     if (skin_bitmap)
         destroy_bitmap(skin_bitmap);
     skin_bitmap = nullptr;
+    ++skin_bitmap_serial;
     for (SKIN_ELEMENT &e : skin_elements)
         e = SKIN_ELEMENT{};
     skin_from_file = 0;
