@@ -151,10 +151,17 @@ void display_state_rgb(int state, int *r, int *g, int *b)
     *r = *g = *b = v;
 }
 
-int shown_rgb(int r, int g, int b)
+int program_rgb(int r, int g, int b)
 {
     if (get_color_depth() == 8)
         return bestfit_color(program_palette, r >> 2, g >> 2, b >> 2);
+    return makecol(r, g, b);
+}
+
+int shown_rgb(int r, int g, int b)
+{
+    if (get_color_depth() == 8)
+        return program_rgb(r, g, b);
     display_state_rgb(display_state, &r, &g, &b);
     return makecol(r, g, b);
 }

@@ -87,6 +87,13 @@ int set_display_state(int state);
 // 3, 0, 0); grey (v, v, v), v = 4s / 3; inverse v = 255 - 4s / 3.
 void display_state_rgb(int state, int *r, int *g, int *b);
 
+// The pixel value of the current depth that shows (r, g, b), 0..255, in
+// the normal state, whatever the state now: makecol above 8 bits; at 8
+// bits the nearest entry of program_palette (never 0, the mask), where
+// makecol would take the nearest entry of the palette shown.  The colour
+// a drawing keeps (a star's display colour) is packed with it.
+int program_rgb(int r, int g, int b);
+
 // The pixel value of the current depth that shows (r, g, b) under the
 // current display state: above 8 bits the packing of display_state_rgb;
 // at 8 bits the entry of program_palette nearest to (r, g, b) (never 0,

@@ -74,6 +74,38 @@ TEST(DisplayStates, ColoursThatAreNotSlotsAreShownAsTheStatesSlots)
     EXPECT_EQ(b, 252);
 }
 
+TEST(DisplayStates, StarColoursAreThoseOfTheNormalStateWhateverIsShown)
+{
+    // A catalogue loaded under a display state ('*' in the chart) keeps
+    // the colours of the normal one: at 8 bits the palette shown must not
+    // pick the entries.
+    for (int depth : {8, 32}) {
+        ASSERT_EQ(install_test_allegro(depth), 0);
+        build_default_palette();
+        set_normal_palette();
+        clear_star_catalogue();
+        const char *const classes[] = {"O5", "B2", "A0", "G2", "M2"};
+        std::vector<int> normal;
+        for (int state : {DISPLAY_NORMAL, DISPLAY_RED, DISPLAY_INVERSE}) {
+            set_display_state(state);
+            for (int i = 0; i < 5; ++i) {
+                stars[i] = STAR{};
+                stars[i].mag100 = (int16_t)(100 * i);
+                stars[i].spectral[0] = classes[i][0];
+                stars[i].spectral[1] = classes[i][1];
+                build_star_display(i);
+                if (state == DISPLAY_NORMAL)
+                    normal.push_back(star_displays[i].colour);
+                else
+                    EXPECT_EQ(star_displays[i].colour, normal[i]) << classes[i] << " state " << state
+                                                                  << " at " << depth;
+            }
+        }
+        set_normal_palette();
+        clear_star_catalogue();
+    }
+}
+
 // The chart with the telescope view on, with stars in the view's field
 // drawn as dots, sprites or pixel images, before and through the states.
 class DisplayStateView : public ChartViewTest,
