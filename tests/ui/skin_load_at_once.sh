@@ -89,13 +89,13 @@ check() {
     # yes), which now names the skin.
     { boxes; type_skin kvlskin; after_load "$tag-loaded"; echo "key Esc y y y"; } >"$S/$tag-loaded.txt"
     start "$tag" "$tag-loaded" "$w" "$h" "$@"
-    shoot_pauses "$S" "$tag-loaded-page" "$tag-loaded-chart" "$tag-loaded-scope"
+    settle_pauses "$S" "$tag-loaded-page" "$tag-loaded-chart" "$tag-loaded-scope"
     finish "$tag-loaded"
 
     # Started with it.
     { boxes; echo "key alt+o"; after_load "$tag-fresh"; echo "key Esc n y"; } >"$S/$tag-fresh.txt"
     start "$tag" "$tag-fresh" "$w" "$h" "$@"
-    shoot_pauses "$S" "$tag-fresh-page" "$tag-fresh-chart" "$tag-fresh-scope"
+    settle_pauses "$S" "$tag-fresh-page" "$tag-fresh-chart" "$tag-fresh-scope"
     finish "$tag-fresh"
 
     local cell_h=$((h == 480 ? 16 : 32)) n
@@ -109,7 +109,7 @@ check() {
     { boxes; type_skin kvlskn; echo "click-cell 5 7"; pause "$S" "$tag-misspelt-box"
       echo "key Enter"; pause "$S" "$tag-misspelt-page"; echo "key Esc Esc n y"; } >"$S/$tag-misspelt.txt"
     start "$tag" "$tag-misspelt" "$w" "$h" "$@"
-    shoot_pauses "$S" "$tag-misspelt-box" "$tag-misspelt-page"
+    settle_pauses "$S" "$tag-misspelt-box" "$tag-misspelt-page"
     finish "$tag-misspelt"
     n=$(shots_differ "$tag-misspelt-box" "$tag-misspelt-page")
     [ "$n" -gt 2000 ] || fail "$tag: no message box for the misspelt skin ($n pixels differ)"

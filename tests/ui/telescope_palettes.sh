@@ -64,7 +64,7 @@ palettes() {
     PROGRAM_PID=$!
     local names=()
     for step in "${STEPS[@]}"; do names+=("$tag-$step"); done
-    shoot_pauses "$S" "${names[@]}"
+    settle_pauses "$S" "${names[@]}"
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
     cleanup
