@@ -200,7 +200,8 @@ BITMAP *shown_star_sprites()
     if (shown_sheet && shown_sheet_load == sheet_loads && shown_sheet_state == display_state)
         return shown_sheet;
     drop_shown_sheet();
-    shown_sheet = create_bitmap_ex(bitmap_color_depth(star_sprites), star_sprites->w, star_sprites->h);
+    shown_sheet =
+        create_bitmap_ex(bitmap_color_depth(star_sprites), star_sprites->w, star_sprites->h);
     if (!shown_sheet)
         return star_sprites;
     blit(star_sprites, shown_sheet, 0, 0, 0, 0, star_sprites->w, star_sprites->h);

@@ -179,7 +179,8 @@ int shown_colour(int colour)
 void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b)
 {
     if (depth == 8) {
-        const RGB &e = (display_state == DISPLAY_NORMAL ? program_palette : display_palette)[pixel & 255];
+        const RGB *shown = display_state == DISPLAY_NORMAL ? program_palette : display_palette;
+        const RGB &e = shown[pixel & 255];
         *r = 4 * e.r;
         *g = 4 * e.g;
         *b = 4 * e.b;

@@ -70,7 +70,8 @@ int mean_shown_colour(BITMAP *bmp, int x, int y, int w, int h, int *r, int *g, i
     const int depth = bitmap_color_depth(bmp);
     long long sr = 0, sg = 0, sb = 0, n = 0;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min((long long)x + w, (long long)bmp->w), y1 = std::min((long long)y + h, (long long)bmp->h);
+    const int x1 = (int)std::min((long long)x + w, (long long)bmp->w);
+    const int y1 = (int)std::min((long long)y + h, (long long)bmp->h);
     for (int j = y0; j < y1; ++j)
         for (int i = x0; i < x1; ++i) {
             int pr, pg, pb;
