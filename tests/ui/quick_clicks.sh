@@ -1,0 +1,69 @@
+#!/bin/bash
+# Quick clicks through X at 640x480x8: a press and its release sent back
+# to back (xdotool click, as a touchpad tap gives them) both arrive
+# between two polls of the input wait; the click still counts.  A click
+# on the chart's # button draws the grid, the next one takes it away.
+source "$(dirname "$0")/common.bash"
+
+S=$SCRATCH
+# A copy of the program beside its data but without the default project,
+# so that the chart starts without the grid.
+DATA_DIR=$(dirname "$KORVELIN")
+mkdir -p "$S/program"
+cp "$KORVELIN" "$S/program/"
+for f in devu.dat tycstar.bin tycstar7.bin kvldat.bin korvelin.hlp place.txt; do
+    [ -e "$DATA_DIR/$f" ] && cp "$DATA_DIR/$f" "$S/program/"
+done
+
+start_xvfb 640 480
+unset KORVELIN_SCRIPT
+(cd "$S" && exec "$S/program/$(basename "$KORVELIN")" >"$S/stdout.txt" 2>"$S/stderr.txt") &
+PROGRAM_PID=$!
+
+# The 640 x 480 chart: cells of 8 x 16, 592 x 352 pixels at (16, 64); the
+# # button is the first of the side column: cells 77..79 of row 5.
+CX=16 CY=64 CW=592 CH=352
+GRID_X=628 GRID_Y=88
+wait_for_window
+xdotool mousemove 600 470
+
+box_shown() { ! is_black "$1" 320 208; }
+# Four boxes: splash, no default project, the catalogue, the database.
+for box in splash project catalogue database; do
+    for _ in $(seq 50); do
+        running || fail "program ended at the $box box"
+        shot "$box"
+        box_shown "$box" && break
+        sleep 0.2
+    done
+    xdotool key Return
+    sleep 0.5
+done
+# The pointer on the # button: outside the chart, so the cursor stays.
+xdotool mousemove $GRID_X $GRID_Y
+sleep 0.3
+xdotool mousemove $((GRID_X + 1)) $GRID_Y
+sleep 0.5
+shot plain
+box_shown plain && fail "a box is still shown over the chart"
+
+# Grid lines in slot 1 (0, 0, 120): thousands of pixels when drawn.
+grid_pixels() { count_pixels "$1" $CX $CY $CW $CH 0 10 0 10 110 130; }
+has_grid() { [ "$(grid_pixels "$1")" -gt 3000 ]; }
+no_grid() { [ "$(grid_pixels "$1")" -lt 300 ]; }
+no_grid plain || fail "the chart starts with the grid ($(grid_pixels plain) pixels)"
+
+xdotool click 1
+until_shown clicked has_grid
+xdotool click 1
+until_shown clicked_again no_grid
+xdotool mousemove 600 470
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+xdotool key n
+sleep 0.5
+xdotool key y
+wait_program 20
+[ "$STATUS" -eq 0 ] || fail "exit ended with status $STATUS"
+echo "ok: back-to-back clicks on the # button each toggle the grid"
