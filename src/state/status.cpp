@@ -37,7 +37,12 @@ int set_error_message(int kind, const char *text)
 int make_data_path(char *out, const char *name)
 {
     char dir[DATA_PATH_SIZE];
-    get_data_directory(dir, sizeof dir);
-    std::snprintf(out, DATA_PATH_SIZE, "%s%s", dir, name ? name : "");
+    if (!name)
+        name = "";
+    if (get_data_directory(dir, sizeof dir) != 0 ||
+        std::snprintf(out, DATA_PATH_SIZE, "%s%s", dir, name) >= DATA_PATH_SIZE) {
+        out[0] = 0;
+        return -1;
+    }
     return 0;
 }
