@@ -95,6 +95,17 @@ TEST_F(StateTest, StatusTexts)
     std::string longer(400, 'p');
     set_error_message(2, longer.c_str());
     EXPECT_EQ(std::strlen(status_text), STATUS_TEXT_SIZE - 1u);
+    // A path too long for the text keeps its end, the file's name.
+    const std::string path = "/" + std::string(300, 'd') + "/kvldat.bin";
+    set_error_message(ERROR_READING, path.c_str());
+    const std::string shown = status_text;
+    EXPECT_EQ(shown.size(), STATUS_TEXT_SIZE - 1u);
+    EXPECT_EQ(shown.rfind("Error reading file: ...ddd", 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 11), "/kvldat.bin");
+    // One that just fits is shown whole.
+    const std::string fits(STATUS_TEXT_SIZE - 1 - std::strlen("Saved file: "), 'f');
+    set_status_message(STATUS_SAVED, fits.c_str());
+    EXPECT_EQ(std::string(status_text), "Saved file: " + fits);
 }
 
 TEST_F(StateTest, DataPaths)
