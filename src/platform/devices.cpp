@@ -153,7 +153,9 @@ void device_read_mouse_clicks(int *x, int *y, int *buttons)
     device_read_mouse(x, y, buttons);
     if (device_script_active() || !mouse_driver)
         return;
-    *buttons = take_mouse_presses(&mouse_presses, *buttons, x, y);
+    // Clicks are the presses the callback saw: every one once, however
+    // soon it was let go, and never again while the button stays down.
+    *buttons = take_mouse_presses(&mouse_presses, x, y);
 }
 
 int device_mouse_buttons()

@@ -84,9 +84,10 @@ void device_clear_keys();
 void device_read_mouse(int *x, int *y, int *buttons);
 
 // The same for the input wait, which turns presses into clicks: the
-// buttons held now together with every button pressed since the last
-// call, even when it was let go again before this one (a quick click);
-// the position is then that of the press.  A press counts once.
+// position now, but as buttons those pressed since the last call, also
+// one let go again before this call (a quick click), with the position
+// of the press.  Each press counts once, however long it is held.  (From
+// the device script: its clicks, as device_read_mouse gives them.)
 void device_read_mouse_clicks(int *x, int *y, int *buttons);
 
 // The button bits alone (for the wait until release).

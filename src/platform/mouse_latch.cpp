@@ -33,19 +33,18 @@ void latch_mouse_presses(MOUSE_LATCH *latch, int pressed, int x, int y)
     }
 }
 
-int take_mouse_presses(MOUSE_LATCH *latch, int held, int *x, int *y)
+int take_mouse_presses(MOUSE_LATCH *latch, int *x, int *y)
 {
     if (!latch)
-        return held;
+        return 0;
     const uint64_t w = latch->word.exchange(0);
     const int noted = buttons_of(w);
-    if (noted & ~held) {
-        // Pressed and let go again since the last poll: the click
-        // happened where the button went down.
+    if (noted) {
+        // The click happened where the button went down.
         *x = x_of(w);
         *y = y_of(w);
     }
-    return held | noted;
+    return noted;
 }
 
 void clear_mouse_latch(MOUSE_LATCH *latch)

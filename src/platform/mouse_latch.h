@@ -3,8 +3,10 @@
 // its release that both arrive between two polls (a quick click, a
 // touchpad tap) never show in it.  The library's mouse callback sees
 // every change, on the library's own thread; it notes each press here,
-// and the next poll of the input wait takes it as a click even when the
-// button is already up again.
+// and the next poll of the input wait takes it as a click, whether the
+// button is still down or already up again.  A click is the press alone:
+// a poll that sees the button down but no press noted (the press was
+// taken before, the button is still held) makes no second click.
 #ifndef KORVELIN_PLATFORM_MOUSE_LATCH_H
 #define KORVELIN_PLATFORM_MOUSE_LATCH_H
 
@@ -28,12 +30,10 @@ struct MOUSE_LATCH {
 // of the first press not yet taken is kept.
 void latch_mouse_presses(MOUSE_LATCH *latch, int pressed, int x, int y);
 
-// Called by the poll: the buttons held now (held, as mouse_b) together
-// with every press noted since the last take, which it clears.  When a
-// noted press is no longer held (it was let go before this poll), *x and
-// *y become the place of the press; otherwise they stay as polled.
-// Returns the button bits.
-int take_mouse_presses(MOUSE_LATCH *latch, int held, int *x, int *y);
+// Called by the poll: the buttons pressed since the last take (LATCH_*
+// bits, 0 for none), which it clears; *x and *y become the place of the
+// first of those presses, and stay as they are when there was none.
+int take_mouse_presses(MOUSE_LATCH *latch, int *x, int *y);
 
 // Forgets every press noted (a new input source, a test's fresh start).
 void clear_mouse_latch(MOUSE_LATCH *latch);

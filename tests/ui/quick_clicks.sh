@@ -2,7 +2,9 @@
 # Quick clicks through X at 640x480x8: a press and its release sent back
 # to back (xdotool click, as a touchpad tap gives them) both arrive
 # between two polls of the input wait; the click still counts.  A click
-# on the chart's # button draws the grid, the next one takes it away.
+# on the chart's # button draws the grid, the next one takes it away; a
+# press held a while counts once too (the grid stays drawn), and a quick
+# right click asks the exit question.
 source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
@@ -27,7 +29,9 @@ GRID_X=628 GRID_Y=88
 wait_for_window
 xdotool mousemove 600 470
 
-box_shown() { ! is_black "$1" 320 208; }
+# A box over the chart: its background fills the middle of the screen,
+# where the chart is black but for the stars and the grid.
+box_shown() { [ "$(count_pixels "$1" 200 100 100 50 0 20 0 20 0 20)" -lt 2500 ]; }
 # Four boxes: splash, no default project, the catalogue, the database.
 for box in splash project catalogue database; do
     for _ in $(seq 50); do
@@ -57,6 +61,24 @@ xdotool click 1
 until_shown clicked has_grid
 xdotool click 1
 until_shown clicked_again no_grid
+# Held for 0.3 s: one click, not one per poll while the button is down.
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+until_shown held has_grid
+sleep 1
+shot held_settled
+has_grid held_settled || fail "a held press toggled the grid more than once"
+# A quick right click: "EXIT!! Save PROJECT file first???", no, then
+# "REALLY EXIT ??????", no: back on the chart.
+xdotool click 3
+until_shown exit_question box_shown
+xdotool key n
+second_box() { box_shown "$1" && [ "$(shots_differ exit_question "$1")" -gt 100 ]; }
+until_shown really_exit second_box
+xdotool key n
+no_box() { ! box_shown "$1"; }
+until_shown back_on_chart no_box
 xdotool mousemove 600 470
 sleep 0.3
 xdotool key Escape

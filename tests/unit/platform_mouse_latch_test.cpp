@@ -17,27 +17,25 @@ struct PRESS {
 struct LATCH_CASE {
     const char *what;
     PRESS presses[2];   // noted by the callback (buttons 0: none)
-    int held;           // mouse_b at the poll
     int want_buttons;
-    int want_x, want_y; // the poll's position (500, 400) unless a tap moves it
+    int want_x, want_y; // the poll's position (500, 400) unless a press moves it
 };
 
+// A poll between the callback's notes: what it takes, then that the next
+// poll takes nothing (a held button makes no second click).
 TEST(MouseLatch, PollSeesEveryPressOnce)
 {
     const LATCH_CASE cases[] = {
-        {"no press, nothing held", {{0, 0, 0}, {0, 0, 0}}, 0, 0, 500, 400},
-        {"held across the poll, no callback yet", {{0, 0, 0}, {0, 0, 0}}, LATCH_LEFT, LATCH_LEFT,
-         500, 400},
-        {"left tap between polls", {{LATCH_LEFT, 628, 88}, {0, 0, 0}}, 0, LATCH_LEFT, 628, 88},
-        {"right tap between polls", {{LATCH_RIGHT, 10, 20}, {0, 0, 0}}, 0, LATCH_RIGHT, 10, 20},
-        {"press still held: the polled place (a drag)", {{LATCH_LEFT, 628, 88}, {0, 0, 0}},
-         LATCH_LEFT, LATCH_LEFT, 500, 400},
-        {"left then right tap: both, at the first press", {{LATCH_LEFT, 1, 2}, {LATCH_RIGHT, 3, 4}},
-         0, LATCH_LEFT | LATCH_RIGHT, 1, 2},
-        {"tap and a press still held", {{LATCH_RIGHT, 7, 8}, {0, 0, 0}}, LATCH_LEFT,
-         LATCH_LEFT | LATCH_RIGHT, 7, 8},
-        {"a move or release notes nothing", {{0, 9, 9}, {4, 9, 9}}, 0, 0, 500, 400},
-        {"the far corner of a 1280 x 1024 screen", {{LATCH_LEFT, 1279, 1023}, {0, 0, 0}}, 0,
+        {"no press", {{0, 0, 0}, {0, 0, 0}}, 0, 500, 400},
+        {"left press, down or let go again", {{LATCH_LEFT, 628, 88}, {0, 0, 0}}, LATCH_LEFT, 628,
+         88},
+        {"right press", {{LATCH_RIGHT, 10, 20}, {0, 0, 0}}, LATCH_RIGHT, 10, 20},
+        {"left then right: both, at the first press", {{LATCH_LEFT, 1, 2}, {LATCH_RIGHT, 3, 4}},
+         LATCH_LEFT | LATCH_RIGHT, 1, 2},
+        {"both at once", {{LATCH_LEFT | LATCH_RIGHT, 5, 6}, {0, 0, 0}}, LATCH_LEFT | LATCH_RIGHT,
+         5, 6},
+        {"a move or release notes nothing", {{0, 9, 9}, {4, 9, 9}}, 0, 500, 400},
+        {"the far corner of a 1280 x 1024 screen", {{LATCH_LEFT, 1279, 1023}, {0, 0, 0}},
          LATCH_LEFT, 1279, 1023},
     };
     for (const LATCH_CASE &c : cases) {
@@ -46,12 +44,12 @@ TEST(MouseLatch, PollSeesEveryPressOnce)
         for (const PRESS &p : c.presses)
             latch_mouse_presses(&latch, p.buttons, p.x, p.y);
         int x = 500, y = 400;
-        EXPECT_EQ(take_mouse_presses(&latch, c.held, &x, &y), c.want_buttons);
+        EXPECT_EQ(take_mouse_presses(&latch, &x, &y), c.want_buttons);
         EXPECT_EQ(x, c.want_x);
         EXPECT_EQ(y, c.want_y);
-        // Taken: the next poll sees only what is held.
+        // Taken: the next poll takes nothing and leaves the position.
         x = 500, y = 400;
-        EXPECT_EQ(take_mouse_presses(&latch, 0, &x, &y), 0);
+        EXPECT_EQ(take_mouse_presses(&latch, &x, &y), 0);
         EXPECT_EQ(x, 500);
         EXPECT_EQ(y, 400);
     }
@@ -63,8 +61,8 @@ TEST(MouseLatch, ClearedLatchForgetsItsPresses)
     latch_mouse_presses(&latch, LATCH_LEFT, 3, 3);
     clear_mouse_latch(&latch);
     int x = 0, y = 0;
-    EXPECT_EQ(take_mouse_presses(&latch, 0, &x, &y), 0);
-    EXPECT_EQ(take_mouse_presses(nullptr, LATCH_RIGHT, &x, &y), LATCH_RIGHT);
+    EXPECT_EQ(take_mouse_presses(&latch, &x, &y), 0);
+    EXPECT_EQ(take_mouse_presses(nullptr, &x, &y), 0);
 }
 
 // The callback runs on the library's thread while the main thread polls:
@@ -88,7 +86,7 @@ TEST(MouseLatch, TapsFromAnotherThreadAreNeverLost)
     int seen = 0;
     while (!done.load() || seen < taps) {
         int x = -1, y = -1;
-        if (take_mouse_presses(&latch, 0, &x, &y) == LATCH_LEFT) {
+        if (take_mouse_presses(&latch, &x, &y) == LATCH_LEFT) {
             EXPECT_EQ(x, seen % 640);
             EXPECT_EQ(y, seen % 480);
             ++seen;
