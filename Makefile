@@ -15,7 +15,7 @@ PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev libgtest-dev l
             libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils \
             clang libclang-rt-14-dev python3
 # Debian packages the data converters read (make data only).
-DATA_PACKAGES := kstars-data
+DATA_PACKAGES := kstars-data libboost-dev
 
 .PHONY: all deps data-deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
 
@@ -86,9 +86,13 @@ bench: build
 
 # Rebuilds every file in data/ from its Debian source packages (installed
 # first when missing: DATA_PACKAGES here, the star sources by their script).
-data: build data-deps
+# The build comes after them: the database converter is built only where
+# Boost.Odeint is installed.  EPOCH=JD brings the minor planets' elements
+# to another epoch than the converter's standard one.
+data: data-deps
+	$(MAKE) build
 	$(BUILD)/tools/make_fonts data/devu.dat
-	$(BUILD)/tools/kvldat_convert data/kvldat.bin
+	$(BUILD)/tools/kvldat_convert $(if $(EPOCH),--epoch $(EPOCH)) data/kvldat.bin
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
 	$(BUILD)/tools/make_sample_skin data
 	$(BUILD)/tools/make_star_images data

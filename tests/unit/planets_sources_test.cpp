@@ -189,7 +189,7 @@ TEST(PlanetSources, MajorPlanetRecordsOfTheFile)
     for (int slot = 4; slot < 8; ++slot) {
         const PLANET &p = planets[slot];
         EXPECT_STREQ(p.name, MAJOR_PLANET_NAMES[slot]);
-        EXPECT_EQ(p.epoch, 2459800);
+        EXPECT_EQ(p.epoch, 2461400);   // 2026 Dec 26.0, the noon before
         EXPECT_GT(p.eccentricity, 0.0f);
         EXPECT_LT(p.eccentricity, 0.3f);
         EXPECT_NEAR(p.perihelion_jd, derived_perihelion_jd(&p), 1e-9);
