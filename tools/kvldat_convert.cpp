@@ -5,7 +5,10 @@
 //   kvldat_convert --mpcorb MPCORB.DAT [OUTPUT]
 //                                   from the Minor Planet Center's file
 //
-// OUTPUT defaults to data/kvldat.bin (run from the top of the checkout).
+// OUTPUT defaults to data/kvldat.bin, the shipped database, and with
+// --mpcorb to build/kvlmpc.bin, a user's store of current elements beside
+// the program, which no build overwrites (run from the top of the
+// checkout; the program reads it once ASTEROID FILE names it).
 //
 // The asteroid table's elements osculate at their own epochs (most of
 // them 2022-08-09).  Each object is integrated from there to one epoch,
@@ -126,7 +129,7 @@ bool carry_all(std::vector<PLANET> *records, const std::vector<SOURCE_ELEMENTS> 
 int main(int argc, char **argv)
 {
     const char *mpcorb = nullptr;
-    const char *output = "data/kvldat.bin";
+    const char *output = nullptr;
     double epoch_jd = STANDARD_EPOCH_JD;
     int threads = 8;
     for (int i = 1; i < argc; ++i) {
@@ -152,6 +155,8 @@ int main(int argc, char **argv)
         }
     }
 
+    if (!output)
+        output = mpcorb ? "build/kvlmpc.bin" : "data/kvldat.bin";
     const auto started = std::chrono::steady_clock::now();
     std::vector<PLANET> minor;
     SOURCE_COUNTS counts;
