@@ -21,15 +21,22 @@ struct REFERENCE_PLACE {
     double jd, ra, dec;
 };
 
-std::vector<REFERENCE_PLACE> read_reference()
+// The rows of the table, and the epoch its dates count from.
+std::vector<REFERENCE_PLACE> read_reference(double *epoch)
 {
     std::vector<REFERENCE_PLACE> rows;
     std::ifstream in(KORVELIN_FIXTURE_DIR "/minor_planets_reference.txt");
     std::string line;
+    *epoch = 0.0;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream s(line);
+        if (line[0] == 'E') {
+            char kind;
+            s >> kind >> *epoch;
+            continue;
+        }
         REFERENCE_PLACE r;
         std::string cls;
         double epoch, delta;
@@ -82,6 +89,7 @@ double median_of(std::vector<double> v)
 class ShippedElementsTest : public PlanetFilesTest {
 protected:
     std::vector<REFERENCE_PLACE> reference;
+    double reference_epoch = 0.0;
     std::map<std::string, int> slot_of;   // "number name" of a reference object -> store slot
 
     // A database of the shipped file's eight major planets and the
@@ -90,8 +98,9 @@ protected:
     void SetUp() override
     {
         PlanetFilesTest::SetUp();
-        reference = read_reference();
+        reference = read_reference(&reference_epoch);
         ASSERT_GE(reference.size(), 40u);
+        ASSERT_GT(reference_epoch, 2451545.0);
         const std::vector<std::string> records = shipped_records();
         ASSERT_GT(records.size(), 7000u);
         std::string file(4, '\0');
@@ -120,14 +129,13 @@ protected:
     }
 
     // Separations (arc seconds) of the program's places from the
-    // reference's, rows of one kind within days of the file's epoch.
+    // reference's, rows of one kind at the given days after its epoch.
     std::vector<double> separations(char kind, double days, std::string *worst_name)
     {
         std::vector<double> out;
         double worst = -1.0;
-        const double epoch = planets[4].epoch + 0.5;
         for (const REFERENCE_PLACE &r : reference) {
-            if (r.kind != kind || std::fabs(r.jd - epoch - days) > 1.0)
+            if (r.kind != kind || std::fabs(r.jd - reference_epoch - days) > 1.0)
                 continue;
             const int slot = kind == 'M' ? slot_of[std::to_string(r.number) + " " + r.name]
                                          : r.number;
@@ -166,6 +174,8 @@ TEST_F(ShippedElementsTest, MinorPlanetsAMonthAfterTheEpoch)
 
 // A year after the epoch two-body motion has drifted by the planets'
 // pull left out since the epoch: the figure the README gives per year.
+// Jupiter moves a main-belt object by about a minute of arc in a year;
+// elements of a wrong epoch stand many minutes off.
 TEST_F(ShippedElementsTest, MinorPlanetsAYearAfterTheEpoch)
 {
     std::string worst;
@@ -179,8 +189,10 @@ TEST_F(ShippedElementsTest, MinorPlanetsAYearAfterTheEpoch)
     EXPECT_LE(largest, 600.0) << worst;
 }
 
-// Saturn to Pluto keep their stored elements: within 1' a month after
-// the epoch, and the drift one and five years on is what the README says.
+// Saturn to Pluto keep their stored elements, their mean motion fitted to
+// the planetary theory over the ten years from two years before the
+// epoch: the periodic terms two-body motion leaves out stay within 1'
+// until five years on (osculating elements alone drift by 7' for Saturn).
 TEST_F(ShippedElementsTest, OuterPlanetsDriftFromTheEpoch)
 {
     for (double days : {30.0, 365.25, 5 * 365.25}) {
@@ -189,8 +201,6 @@ TEST_F(ShippedElementsTest, OuterPlanetsDriftFromTheEpoch)
         ASSERT_EQ(seps.size(), 4u);
         std::printf("epoch + %.0f d: Saturn %.0f\" Uranus %.0f\" Neptune %.0f\" Pluto %.0f\"\n",
                     days, seps[0], seps[1], seps[2], seps[3]);
-        if (days < 40.0) {
-            EXPECT_LE(*std::max_element(seps.begin(), seps.end()), 60.0) << worst;
-        }
+        EXPECT_LE(*std::max_element(seps.begin(), seps.end()), 60.0) << worst << " " << days;
     }
 }
