@@ -21,7 +21,7 @@ constexpr double ARCSEC = 180.0 * 3600.0 / PI;   // radians to arc seconds
 constexpr double GAUSS_K = 0.01720209895;
 constexpr double GM_SUN = GAUSS_K * GAUSS_K;     // AU^3/day^2
 constexpr int PLANETS = 8;
-constexpr int ROW = PLANETS * 6;
+constexpr int ROW = PLANETS * 3;
 constexpr int EARTH = 2;
 
 // Sun-to-planet mass ratios (IAU 2009 system, DE430); the Earth's is the
@@ -50,9 +50,10 @@ struct HELIOCENTRIC_SYSTEM {
         const double r2 = s[0] * s[0] + s[1] * s[1] + s[2] * s[2];
         const double r3 = r2 * std::sqrt(r2);
         double a[3] = {-GM_SUN * s[0] / r3, -GM_SUN * s[1] / r3, -GM_SUN * s[2] / r3};
+        double planets[PLANETS][3];
+        all_planet_positions(*table, t, planets);
         for (int k = 0; k < PLANETS; ++k) {
-            double p[3];
-            planet_position(*table, k, t, p);
+            const double *p = planets[k];
             const double gm = GM_SUN / MASS_RATIOS[k];
             const double dx = p[0] - s[0], dy = p[1] - s[1], dz = p[2] - s[2];
             const double d2 = dx * dx + dy * dy + dz * dz;
@@ -103,8 +104,8 @@ void halved_run(const HELIOCENTRIC_SYSTEM &system, STATE *s, const std::vector<d
 
 int build_planet_table(double first_jd, double last_jd, PLANET_TABLE *table)
 {
-    table->first_jd = std::floor(first_jd) - 1.0;
-    table->days = (int)(std::ceil(last_jd) - table->first_jd) + 2;
+    table->first_jd = std::floor(first_jd) - 3.0;
+    table->days = (int)(std::ceil(last_jd) - table->first_jd) + 4;
     table->rows.assign((size_t)table->days * ROW, 0.0);
     for (int day = 0; day < table->days; ++day) {
         const double jd = table->first_jd + day;
@@ -118,29 +119,57 @@ int build_planet_table(double first_jd, double last_jd, PLANET_TABLE *table)
             } else if (eraPlan94(jd, 0.0, k + 1, pv) < 0) {
                 return -1;
             }
-            to_ecliptic(pv[0], row + 6 * k);
-            to_ecliptic(pv[1], row + 6 * k + 3);
+            to_ecliptic(pv[0], row + 3 * k);
         }
     }
     return 0;
 }
 
+void all_planet_positions(const PLANET_TABLE &table, double jd, double out[][3])
+{
+    // Six days around jd, two before the day it falls in and three after;
+    // the weights from prefix and suffix products of the distances, over
+    // the constant denominators prod (i - j), j != i.
+    static const double INVERSE_DENOMINATORS[6] = {-1.0 / 120.0, 1.0 / 24.0, -1.0 / 12.0,
+                                                   1.0 / 12.0,   -1.0 / 24.0, 1.0 / 120.0};
+    const double x = jd - table.first_jd;
+    int first = (int)std::floor(x) - 2;
+    if (first < 0)
+        first = 0;
+    if (first > table.days - 6)
+        first = table.days - 6;
+    double d[6], before[7], after[7], weights[6];
+    for (int j = 0; j < 6; ++j)
+        d[j] = x - (first + j);
+    before[0] = after[6] = 1.0;
+    for (int j = 0; j < 6; ++j)
+        before[j + 1] = before[j] * d[j];
+    for (int j = 5; j >= 0; --j)
+        after[j] = after[j + 1] * d[j];
+    for (int i = 0; i < 6; ++i)
+        weights[i] = before[i] * after[i + 1] * INVERSE_DENOMINATORS[i];
+    const double *rows = &table.rows[(size_t)first * ROW];
+    for (int k = 0; k < PLANETS; ++k) {
+        double sum[3] = {0.0, 0.0, 0.0};
+        for (int i = 0; i < 6; ++i) {
+            const double *p = rows + (size_t)i * ROW + 3 * k;
+            sum[0] += weights[i] * p[0];
+            sum[1] += weights[i] * p[1];
+            sum[2] += weights[i] * p[2];
+        }
+        out[k][0] = sum[0];
+        out[k][1] = sum[1];
+        out[k][2] = sum[2];
+    }
+}
+
 void planet_position(const PLANET_TABLE &table, int k, double jd, double out[3])
 {
-    double x = jd - table.first_jd;
-    int day = (int)std::floor(x);
-    if (day < 0)
-        day = 0;
-    if (day > table.days - 2)
-        day = table.days - 2;
-    const double u = x - day;   // 0..1 within the day (outside only off the table)
-    const double *a = &table.rows[(size_t)day * ROW + 6 * k];
-    const double *b = a + ROW;
-    const double u2 = u * u, u3 = u2 * u;
-    const double h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u;
-    const double h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-    for (int i = 0; i < 3; ++i)
-        out[i] = h00 * a[i] + h10 * a[i + 3] + h01 * b[i] + h11 * b[i + 3];
+    double all[PLANETS][3];
+    all_planet_positions(table, jd, all);
+    out[0] = all[k][0];
+    out[1] = all[k][1];
+    out[2] = all[k][2];
 }
 
 void state_from_elements(const SOURCE_ELEMENTS &el, double position[3], double velocity[3])

@@ -7,9 +7,10 @@
 // pull and the indirect term (the planet's pull on the Sun).  The planets'
 // heliocentric positions come from ERFA: eraPlan94 for Mercury, Venus and
 // Mars to Neptune, eraEpv00 for the Earth (which carries the Moon's
-// mass).  They are tabulated once a day with their velocities and read
-// between the days by cubic Hermite interpolation (under 2e-7 AU for
-// Mercury, far below what the pull of a planet cares about).  The
+// mass).  They are tabulated once a day and read between the days by
+// Lagrange interpolation over six days (within 2e-8 AU of ERFA itself
+// for Mercury, 1e-9 AU for the others, far below what the pull of a
+// planet cares about).  The
 // integrator is Boost.Odeint's controlled Dormand-Prince 5(4) stepper;
 // every run is checked by taking each of its steps again as two halves
 // with the same formula, and the two end positions, seen from the Earth,
@@ -30,21 +31,24 @@ constexpr double STEP_CHECK_ARCSEC = 0.01;
 // planets' theory and the point masses no longer describe its motion.
 constexpr double CLOSE_APPROACH_AU = 0.01;
 
-// Heliocentric ecliptic J2000 planet positions and velocities (AU, AU/day)
-// tabulated once a day over [first_jd, last_jd] (TDB).
+// Heliocentric ecliptic J2000 planet positions (AU) tabulated once a day
+// over [first_jd, last_jd] (TDB).
 struct PLANET_TABLE {
     double first_jd;
     int days;
-    std::vector<double> rows;   // per day: 8 planets x (x y z vx vy vz)
+    std::vector<double> rows;   // per day: 8 planets x (x y z)
 };
 
-// Fills the table over the given span (whole days, one more at each
+// Fills the table over the given span (whole days, three more at each
 // end).  Returns 0, -1 when ERFA refuses a date.
 int build_planet_table(double first_jd, double last_jd, PLANET_TABLE *table);
 
 // Heliocentric ecliptic position (AU) of planet k (0 Mercury .. 7
 // Neptune, 2 the Earth) at jd, interpolated from the table.
 void planet_position(const PLANET_TABLE &table, int k, double jd, double out[3]);
+
+// The same for all eight planets at once, out[k] for planet k.
+void all_planet_positions(const PLANET_TABLE &table, double jd, double out[][3]);
 
 // Result of carrying one body.
 enum CARRY_RESULT {
