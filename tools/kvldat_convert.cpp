@@ -124,6 +124,70 @@ bool carry_all(std::vector<PLANET> *records, const std::vector<SOURCE_ELEMENTS> 
     return true;
 }
 
+// MPCORB.DAT's records as they stand, the epoch of most of them into
+// *epoch.  False when the file does not read.
+bool read_mpcorb_source(const char *path, std::vector<PLANET> *minor, int *epoch)
+{
+    std::string text;
+    if (!read_regular_file(path, &text)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return false;
+    }
+    size_t lines = 1;
+    for (char c : text)
+        lines += c == '\n';
+    SOURCE_COUNTS counts;
+    minor->resize(lines);
+    minor->resize(
+        read_mpcorb_text(text.data(), text.size(), minor->data(), (int)minor->size(), &counts));
+    int kept = drop_major_planet_records(minor->data(), nullptr, (int)minor->size());
+    print_counts(path, counts, (int)minor->size() - kept);
+    minor->resize(kept);
+    if (!minor->empty())
+        *epoch = most_common_epoch(*minor);
+    return true;
+}
+
+// The asteroid table's records, each carried to epoch_jd.  False when the
+// table does not read or the planets cannot be had for its dates.
+bool read_kstars_source(double epoch_jd, int threads, std::vector<PLANET> *minor)
+{
+    const auto started = std::chrono::steady_clock::now();
+    std::string text;
+    if (!read_regular_file(KSTARS_TABLE, &text)) {
+        std::fprintf(stderr, "cannot read %s (Debian package kstars-data)\n", KSTARS_TABLE);
+        return false;
+    }
+    size_t rows = 1;   // every row opens with a bracket
+    for (char c : text)
+        rows += c == '[';
+    SOURCE_COUNTS counts;
+    minor->resize(rows);
+    std::vector<SOURCE_ELEMENTS> elements(rows);
+    int n = read_kstars_asteroids(text.data(), text.size(), minor->data(), elements.data(),
+                                  (int)rows, &counts);
+    if (n < 0) {
+        std::fprintf(stderr, "%s is not an asteroid table\n", KSTARS_TABLE);
+        return false;
+    }
+    int kept = drop_major_planet_records(minor->data(), elements.data(), n);
+    print_counts(KSTARS_TABLE, counts, n - kept);
+    minor->resize(kept);
+    elements.resize(kept);
+    CARRY_SUMMARY s;
+    if (!carry_all(minor, elements, epoch_jd, threads, &s))
+        return false;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("integrated to JD %.1f: %d carried (%ld steps, step-halving check worst "
+                "%.4f\" seen from the Earth), kept at their source elements: %d close "
+                "approach to a planet, %d open orbit at the epoch, %d step check failed; "
+                "%.1f s on %d threads\n",
+                epoch_jd, s.carried, s.steps, s.worst_check, s.close, s.open, s.failed, seconds,
+                threads);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -154,64 +218,14 @@ int main(int argc, char **argv)
             output = argv[i];
         }
     }
-
     if (!output)
         output = mpcorb ? "build/kvlmpc.bin" : "data/kvldat.bin";
-    const auto started = std::chrono::steady_clock::now();
+
     std::vector<PLANET> minor;
-    SOURCE_COUNTS counts;
-    int epoch = 0;
-    int majors_left_out = 0;
-    if (mpcorb) {
-        std::string text;
-        if (!read_regular_file(mpcorb, &text)) {
-            std::fprintf(stderr, "cannot read %s\n", mpcorb);
-            return 1;
-        }
-        size_t lines = 1;
-        for (char c : text)
-            lines += c == '\n';
-        minor.resize(lines);
-        minor.resize(read_mpcorb_text(text.data(), text.size(), minor.data(), (int)minor.size(),
-                                      &counts));
-        int kept = drop_major_planet_records(minor.data(), nullptr, (int)minor.size());
-        majors_left_out = (int)minor.size() - kept;
-        minor.resize(kept);
-        print_counts(mpcorb, counts, majors_left_out);
-        if (!minor.empty())
-            epoch = most_common_epoch(minor);
-    } else {
-        std::string text;
-        if (!read_regular_file(KSTARS_TABLE, &text)) {
-            std::fprintf(stderr, "cannot read %s (Debian package kstars-data)\n", KSTARS_TABLE);
-            return 1;
-        }
-        minor.resize(100000);
-        std::vector<SOURCE_ELEMENTS> elements(minor.size());
-        int n = read_kstars_asteroids(text.data(), text.size(), minor.data(), elements.data(),
-                                      (int)minor.size(), &counts);
-        if (n < 0) {
-            std::fprintf(stderr, "%s is not an asteroid table\n", KSTARS_TABLE);
-            return 1;
-        }
-        int kept = drop_major_planet_records(minor.data(), elements.data(), n);
-        majors_left_out = n - kept;
-        minor.resize(kept);
-        elements.resize(kept);
-        print_counts(KSTARS_TABLE, counts, majors_left_out);
-        CARRY_SUMMARY s;
-        if (!carry_all(&minor, elements, epoch_jd, threads, &s))
-            return 1;
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("integrated to JD %.1f: %d carried (%ld steps, step-halving check worst "
-                    "%.4f\" seen from the Earth), kept at their source elements: %d close "
-                    "approach to a planet, %d open orbit at the epoch, %d step check failed; "
-                    "%.1f s on %d threads\n",
-                    epoch_jd, s.carried, s.steps, s.worst_check, s.close, s.open, s.failed,
-                    seconds, threads);
-        epoch = (int)std::floor(epoch_jd);
-    }
+    int epoch = (int)std::floor(epoch_jd);
+    if (mpcorb ? !read_mpcorb_source(mpcorb, &minor, &epoch)
+               : !read_kstars_source(epoch_jd, threads, &minor))
+        return 1;
     if (minor.empty()) {
         std::fprintf(stderr, "no orbits read\n");
         return 1;
