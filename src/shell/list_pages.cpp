@@ -555,8 +555,14 @@ int fill_appulse_list_page(int first_line, int first, int rows)
 {
     const int count = appulse_items();
     char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
-                  appulse_count, page_of(first, rows), pages_of(count, rows));
+    if (appulses_found > count)   // the search found more than the list holds
+        // Short enough for the list's box at 640 x 480 (68 characters)
+        // with a seven-digit count and three-digit pages.
+        std::snprintf(text, sizeof text, "%d of %d kept: a smaller DISTANCE lists all  Page %d/%d ",
+                      count, appulses_found, page_of(first, rows), pages_of(count, rows));
+    else
+        std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
+                      appulse_count, page_of(first, rows), pages_of(count, rows));
     set_list_line(0, text);
     set_list_line(1, "File  (No.) Planet              Mag   Second Object      Mag  Sep '");
     const int limit = row_limit(first_line, rows);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <string>
 
@@ -333,6 +334,31 @@ TEST_F(ListPageTest, PlaceRowsAndPages)
     reset_places();
 }
 
+// A search that found more than the list holds says on every page how
+// many it found and kept, and how to list them all; a list that holds
+// every find keeps its usual title.
+TEST_F(ListPageTest, FullAppulseListSaysHowManyWereFound)
+{
+    make_appulses(MAX_APPULSES);
+    appulses_found = 5822;
+    int first = 0;
+    run_list_page(&first, LIST_APPULSES, 0);
+    const int p = list_page_size(4, list_line_height);
+    char title[LIST_TEXT_SIZE];
+    std::snprintf(title, sizeof title,
+                  "3064 of 5822 kept: a smaller DISTANCE lists all  Page 1/%d ",
+                  MAX_APPULSES / p + 1);
+    EXPECT_STREQ(list_lines[0].text, title);
+    run_list_page(&first, LIST_APPULSES, KEY_CODE_END);
+    EXPECT_NE(std::strstr(list_lines[0].text, "3064 of 5822 kept"), nullptr) << list_lines[0].text;
+    EXPECT_NE(std::strstr(list_lines[0].text, "Page "), nullptr) << "the whole title fits the line";
+    appulses_found = MAX_APPULSES;   // full to the last entry, nothing dropped
+    run_list_page(&first, LIST_APPULSES, KEY_CODE_HOME);
+    std::snprintf(title, sizeof title, "Planet Appulses (3064 on file)  Page 1/%d ",
+                  MAX_APPULSES / p + 1);
+    EXPECT_STREQ(list_lines[0].text, title);
+}
+
 // Keys that are neither paging keys nor a letter of a shown row only
 // redraw; an empty list has its title, header and no rows.
 TEST_F(ListPageTest, OtherKeysOnlyRedraw)
@@ -346,7 +372,7 @@ TEST_F(ListPageTest, OtherKeysOnlyRedraw)
         EXPECT_EQ(first, 0);
         EXPECT_EQ(keyed_rows(), 2);
     }
-    appulse_count = 0;
+    clear_appulses();
     for (int key : std::initializer_list<int>{KEY_CODE_HOME, KEY_CODE_END, KEY_CODE_PGUP, KEY_CODE_PGDN, 'a'}) {
         EXPECT_EQ(run_list_page(&first, LIST_APPULSES, key), 0);
         EXPECT_EQ(first, 0);
