@@ -4,8 +4,9 @@
 # against a start at that time (the sidereal-time line), a row reached by
 # Down from the top and by Up from the bottom (the help line), a list font
 # stepped through Huge and Micro back to Normal against the page opened
-# fresh (the list box and the choice caption), F2 on LOCATION against the
-# page opened again (the place list), and a question whose file name is
+# fresh (the list box and the choice caption), F2 on LOCATION after an
+# edit of the place's CITY against the page opened again (the place
+# list), and a question whose file name is
 # longer than its box against the screen before it opened.  Nothing of
 # the chart's status line or of the help line lies on the last pixel row.
 # The program runs from a directory whose path is over 50 characters long.
@@ -15,10 +16,17 @@ S=$SCRATCH
 HERE=$(dirname "$KORVELIN")
 PROGRAM_DIR="$S/a-program-directory-whose-path-is-long/and-longer-still-for-the-box"
 mkdir -p "$PROGRAM_DIR"
-for f in "$HERE"/korvelin "$HERE"/*.dat "$HERE"/*.bin "$HERE"/*.hlp "$HERE"/*.CFG \
-         "$HERE"/*.txt "$HERE"/kvlskin.* "$HERE"/starbmp.pcx; do
-    [ -e "$f" ] && cp "$f" "$PROGRAM_DIR/"
-done
+# fresh_program_dir: the program and its data as built, again before each
+# start (F2 on LOCATION rewrites place.txt).
+fresh_program_dir() {
+    local f
+    rm -rf "$PROGRAM_DIR"
+    mkdir -p "$PROGRAM_DIR"
+    for f in "$HERE"/korvelin "$HERE"/*.dat "$HERE"/*.bin "$HERE"/*.hlp "$HERE"/*.CFG \
+             "$HERE"/*.txt "$HERE"/kvlskin.* "$HERE"/starbmp.pcx; do
+        [ -e "$f" ] && cp "$f" "$PROGRAM_DIR/"
+    done
+}
 [ ${#PROGRAM_DIR} -ge 50 ] || fail "program directory too short"
 
 # same NAME_A NAME_B CELL_H: the two screenshots agree pixel for pixel,
@@ -69,6 +77,7 @@ run() {
         done
         echo "quit"
     } >"$S/script-$tag.txt"
+    fresh_program_dir
     start_xvfb "$w" "$h"
     (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$PROGRAM_DIR/korvelin" "$@" \
         >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
@@ -89,7 +98,7 @@ check_size() {
     local w=$1 h=$2 ch=$3
     shift 3
     local t="${w}x${h}"
-    local up11="key Up Up Up Up Up Up Up Up Up Up Up"
+    local up8="key Up Up Up Up Up Up Up Up"
     local down14="key Down Down Down Down Down Down Down Down Down Down Down Down Down Down"
     # Changes, all at the clock's 21:30.
     run "$t-a" "2026-03-01 21:30:00" "$w" "$h" "$@" <<EOF
@@ -122,9 +131,9 @@ key n
 idle 5
 pause after-question
 key alt+l
-$up11
+$up8
 key Enter
-key Backspace Backspace Backspace Backspace 2 0
+key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace K e w
 key Enter
 key F2
 idle 5

@@ -64,38 +64,36 @@ TEST_F(ChartGridTest, WholeSkyHourLabelsFitTheFontAndMissTheConstellationLabels)
     const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
     ASSERT_GE(load_fonts(devu.c_str()), 15);
     select_font(NORMAL_FONT);
-    {
-        for (int orientation : {0, 1}) {
-            SCOPED_TRACE(orientation);
-            draw(0, orientation);
-            const int h = chart_height, th = text_height(font);
-            const int label_y = orientation == 0 ? 2 : h - 2 - th;
-            EXPECT_GE(label_y, 2);
-            EXPECT_LE(label_y + th - 1, h - 3);
-            EXPECT_TRUE(text_shown((int)(12 * chart_pph) + 2, label_y, "12", 1));
-            // The constellations alone; no lit pixel of an hour label may
-            // fall on one of their labels.
-            clear_to_color(chart_bitmap, 0);
-            draw_constellations();
-            const int label_colour = slot_colour(SLOT_CONST_LABEL);
-            int shared = 0;
-            for (int q = 1; q <= 23; ++q) {
-                char text[4];
-                std::snprintf(text, sizeof text, "%02d", orientation == 0 ? 24 - q : q);
-                const int x0 = (int)(q * chart_pph) + 2;
-                const int w = text_length(font, text);
-                BITMAP *probe = create_bitmap(w, th);
-                clear_to_color(probe, 0);
-                textout_ex(probe, font, text, 0, 0, 1, -1);
-                for (int j = 0; j < th; ++j)
-                    for (int i = 0; i < w; ++i)
-                        if (getpixel(probe, i, j) == 1 &&
-                            getpixel(chart_bitmap, x0 + i, label_y + j) == label_colour)
-                            ++shared;
-                destroy_bitmap(probe);
-            }
-            EXPECT_EQ(shared, 0);
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        draw(0, orientation);
+        const int h = chart_height, th = text_height(font);
+        const int label_y = orientation == 0 ? 2 : h - 2 - th;
+        EXPECT_GE(label_y, 2);
+        EXPECT_LE(label_y + th - 1, h - 3);
+        EXPECT_TRUE(text_shown((int)(12 * chart_pph) + 2, label_y, "12", 1));
+        // The constellations alone; no lit pixel of an hour label may
+        // fall on one of their labels.
+        clear_to_color(chart_bitmap, 0);
+        draw_constellations();
+        const int label_colour = slot_colour(SLOT_CONST_LABEL);
+        int shared = 0;
+        for (int q = 1; q <= 23; ++q) {
+            char text[4];
+            std::snprintf(text, sizeof text, "%02d", orientation == 0 ? 24 - q : q);
+            const int x0 = (int)(q * chart_pph) + 2;
+            const int w = text_length(font, text);
+            BITMAP *probe = create_bitmap(w, th);
+            clear_to_color(probe, 0);
+            textout_ex(probe, font, text, 0, 0, 1, -1);
+            for (int j = 0; j < th; ++j)
+                for (int i = 0; i < w; ++i)
+                    if (getpixel(probe, i, j) == 1 &&
+                        getpixel(chart_bitmap, x0 + i, label_y + j) == label_colour)
+                        ++shared;
+            destroy_bitmap(probe);
         }
+        EXPECT_EQ(shared, 0);
     }
     unload_fonts();
 }
