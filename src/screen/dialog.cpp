@@ -102,7 +102,9 @@ int fit_message_panel(int width_px, int margin)
     const int screen_w = draw_target ? draw_target->w : p.w;
     const int screen_cols = cell_w > 0 ? screen_w / cell_w : p.cols;
     const int needed = width_px + 2 * margin;
-    if (needed > p.w && cell_w > 0 && screen_cols > p.cols) {
+    // A box opened over the message panel itself keeps its size: the
+    // panel's save-under holds what lies under the box beneath.
+    if (needed > p.w && cell_w > 0 && screen_cols > p.cols && current_panel != PANEL_MESSAGE) {
         int cols = (needed + cell_w - 1) / cell_w;
         if (cols > screen_cols)
             cols = screen_cols;
@@ -187,7 +189,8 @@ int run_box(int kind, const DIALOG_TEXT *given, int count, const char *const *li
     int key = wait_for_answer(kind == BOX_INFO || kind == BOX_MESSAGE);
     select_font(saved_font);
     pop_panel(PANEL_MESSAGE);
-    restore_panel_size(PANEL_MESSAGE);
+    if (current_panel != PANEL_MESSAGE)
+        restore_panel_size(PANEL_MESSAGE);
     return key;
 }
 
