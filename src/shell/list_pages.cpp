@@ -20,6 +20,7 @@
 #include "planets/planet_store.h"
 #include "screen/colours.h"
 #include "screen/input.h"
+#include "screen/panels.h"
 #include "screen/skin/widgets.h"
 #include "screen/text_screen.h"
 #include "shell/places.h"
@@ -290,6 +291,11 @@ int run_list_page(int *first, int type, int key)
     const int box_x1 = list_column * cell_w - 1, box_y1 = kind.top_row * cell_h - 4;
     const int box_x2 = 79 * cell_w;
     const int box_y2 = list_box_bottom(kind.top_row, page_size, list_line_height);
+    // Below a box shorter than the tallest one a list can have (a smaller
+    // font than before), the page's face again, not the rows of before.
+    if (current_panel == PANEL_PAGE)
+        repaint_panel_frame(PANEL_PAGE, box_x1, box_y2 + 1, box_x2,
+                            LIST_BUTTON_CELL_ROW * cell_h - 2);
     fill_box(box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_LIST_BOX]);
     int clip[4] = {0, 0, 0, 0};
     if (draw_target) {

@@ -389,8 +389,12 @@ int run_settings_pages(int page)
             drawn_row = settings_row;
             row_moving = 0;
         }
-        if (key == KEY_CODE_F2)
+        if (key == KEY_CODE_F2) {
+            // What was saved shows at once: the new place's row in the
+            // list, the object's new position.
             save_page(current_page);
+            drawn_row = -1;
+        }
         if (key == KEY_CODE_F4)
             key = goto_page_target(current_page, key);
         if (key == KEY_CODE_ENTER) {

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "list_pages_test_support.h"
+#include "screen/panels.h"
 #include "shell/places.h"
+#include "shell/settings_page_drawing.h"
+#include "state/settings_fields.h"
 #include "screen/input.h"
 
 namespace {
@@ -70,6 +73,50 @@ TEST_F(LargeListPageTest, PagingAt1280x1024)
 {
     check_paging(LIST_PAGE_MAX_ROWS);
     EXPECT_EQ(list_page_size(4, list_line_height), 21 * 32 / list_line_height);
+}
+
+// The PLANET page after its list font went Huge and then Micro, and after
+// the help line showed a longer text, equals the page drawn fresh with
+// Micro: no row of the taller list below the new box, no piece of the
+// longer help text, the caption whole in its box.  At both screen sizes.
+void check_page_after_changes_equals_fresh(BITMAP *target, int width, int height)
+{
+    ListPageTest::make_planets(60);
+    const int micro = 3, huge = 2, planet_font_list = 5;
+    auto draw_page = [&](int font_choice, int row) {
+        choice_lists[planet_font_list].current = font_choice;
+        set_ints[SI_PLANET_LIST_FONT] = font_choice;
+        settings_row = row;
+        draw_settings_page();
+    };
+    clear_to_color(target, colour_table[3]);
+    current_page = PAGE_PLANET;
+    push_panel(PANEL_PAGE);
+    draw_page(huge, 1);    // "Numbered Asteroid or 50,000+ for others"
+    draw_page(micro, 14);  // "Select text font for planet listing."
+    BITMAP *changed = create_bitmap(width, height);
+    blit(target, changed, 0, 0, 0, 0, width, height);
+    pop_panel(PANEL_PAGE);
+    push_panel(PANEL_PAGE);
+    draw_page(micro, 14);
+    int differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differ += getpixel(changed, x, y) != getpixel(target, x, y);
+    EXPECT_EQ(differ, 0);
+    pop_panel(PANEL_PAGE);
+    current_page = -1;
+    destroy_bitmap(changed);
+}
+
+TEST_F(ListPageTest, PageAfterFontAndRowChangesEqualsItDrawnFreshAt640x480)
+{
+    check_page_after_changes_equals_fresh(target, width, height);
+}
+
+TEST_F(LargeListPageTest, PageAfterFontAndRowChangesEqualsItDrawnFreshAt1280x1024)
+{
+    check_page_after_changes_equals_fresh(target, width, height);
 }
 
 // Pure paging with 60 rows a page, the most a page holds.
