@@ -163,10 +163,7 @@ int set_chart_zoom(int zoom)
     chart_zoom = zoom;
     chart_height = CHART_ROWS * cell_h;
 
-    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
-    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
-    proj_sin_dec0 = std::cos(colatitude);
-    proj_cos_dec0 = std::sin(colatitude);
+    centre_projection();
 
     if (zoom <= 1) {
         chart_zoom = 0;
@@ -180,6 +177,24 @@ int set_chart_zoom(int zoom)
     chart_px_per_circle = chart_trunc(360.0 * chart_ppd);
     chart_px_per_rad = chart_ppd / DEG_TO_RAD;
     return 0;
+}
+
+int centre_projection()
+{
+    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
+    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
+    proj_sin_dec0 = std::cos(colatitude);
+    proj_cos_dec0 = std::sin(colatitude);
+    return 0;
+}
+
+int wrap_circle_x(int x, int px_per_circle)
+{
+    if (x < -100)
+        x += px_per_circle;
+    if (x >= px_per_circle)
+        x -= px_per_circle;
+    return x;
 }
 
 double atan2_0_2pi(double x, double y)
@@ -291,10 +306,7 @@ int radec_to_chart_pixel(double ra_hours, double dec_degrees)
         x = chart_trunc(ra_hours * chart_pph);
         y = chart_cy + chart_trunc(dec_degrees * chart_dec_scale);
     }
-    if (x < -100)
-        x += chart_px_per_circle;
-    if (x >= chart_px_per_circle)
-        x -= chart_px_per_circle;
+    x = wrap_circle_x(x, chart_px_per_circle);
 
     chart_point_x = x;
     chart_point_y = y;

@@ -72,6 +72,16 @@ int load_telescope_skin();
 // chart_centre_dec.  Returns 0.
 int set_chart_zoom(int zoom);
 
+// proj_ra0_rad, proj_sin_dec0, proj_cos_dec0 from chart_centre_ra /
+// chart_centre_dec: the rotated frames of the chart and of the telescope
+// view put that centre at longitude 0, latitude 0.  Returns 0.
+int centre_projection();
+
+// A pixel column of a frame whose full circle is px_per_circle pixels,
+// brought back by one circle when it lies left of -100 or at or past one
+// circle; else x as it is.
+int wrap_circle_x(int x, int px_per_circle);
+
 // Angle of the point (x, y) from the positive x axis, radians in
 // [0, 2 pi).  Note the argument order: x first.
 double atan2_0_2pi(double x, double y);

@@ -86,10 +86,7 @@ void frame_to_panel(double lat, double lon, int *x, int *y)
     const int dy = chart_trunc(lat * scope_px_per_rad);
     *x = scope_west_flip ? scope_centre_x + dx : scope_centre_x - dx;
     *y = scope_north_flip ? scope_centre_y + dy : scope_centre_y - dy;
-    if (*x < -100)
-        *x += scope_px_per_circle;
-    if (*x >= scope_px_per_circle)
-        *x -= scope_px_per_circle;
+    *x = wrap_circle_x(*x, scope_px_per_circle);
 }
 
 int inside_panel(int x, int y)
@@ -242,10 +239,7 @@ int make_scope_panel(int x, int y)
 
 int set_scope_zoom(int zoom)
 {
-    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
-    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
-    proj_sin_dec0 = std::cos(colatitude);
-    proj_cos_dec0 = std::sin(colatitude);
+    centre_projection();
 
     scope_zoom = zoom < 0 ? 0 : zoom > MAX_SCOPE_ZOOM ? MAX_SCOPE_ZOOM : zoom;
     scope_ppd = std::pow(SCOPE_ZOOM_FACTOR, scope_zoom) * scope_panel_h * 0.25;
