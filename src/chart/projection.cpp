@@ -6,12 +6,9 @@
 
 #include "chart/chart_target.h"
 #include "astro/units.h"
-#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
-#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
-#include "state/run_state.h"
 #include "state/settings.h"
 
 int chart_width = CHART_COLUMNS * 8;
@@ -96,18 +93,6 @@ int set_chart_geometry()
     return 0;
 }
 
-int load_telescope_skin()
-{
-    scope_skin_x = 0;
-    scope_skin_y = 0;
-    load_skin(colour_depth, set_strings[SS_SKIN]);
-    make_scope_panel(0, 0);
-    // The skin is drawn into the chart bitmap with its origin at (0, 0)
-    // and its buttons are hit-tested at the chart's screen position.
-    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
-    return 0;
-}
-
 int init_chart()
 {
     set_chart_geometry();
@@ -124,8 +109,6 @@ int init_chart()
             destroy_bitmap(save);
         return -1;
     }
-    // The telescope panel is a part of the old chart bitmap.
-    reset_scope_view();
     if (chart_bitmap)
         destroy_bitmap(chart_bitmap);
     if (cursor_sprite)
@@ -153,7 +136,6 @@ int init_chart()
     chart_centre_ra = 12.0;
     chart_centre_dec = 0.0;
 
-    load_telescope_skin();
     set_chart_zoom(0);
     return 0;
 }

@@ -57,15 +57,10 @@ extern int chart_prev_x, chart_prev_y;
 // Sets the geometry from the cell size, creates the chart bitmap and the
 // cursor sprite (mask colour, a circle of radius 5 and four ticks in
 // colour slot 4), puts the cursor pixel at the chart centre and the
-// centre at 12 h, 0 degrees, loads the telescope skin, and sets zoom 0.
-// Returns 0, or -1 when a bitmap cannot be made (the old ones stay).
+// centre at 12 h, 0 degrees, and sets zoom 0.  Returns 0, or -1 when a
+// bitmap cannot be made (the old ones stay).  A sub-bitmap of the old
+// chart bitmap must be destroyed before it is called.
 int init_chart();
-
-// Loads the telescope skin named in set_strings[0] for the run's colour
-// depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
-// skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons
-// at the chart's screen position.  Returns 0.
-int load_telescope_skin();
 
 // Sets the zoom (1 and below become 0), chart_height (22 * cell_h again),
 // every scale and the projection centre from chart_centre_ra /
@@ -73,8 +68,8 @@ int load_telescope_skin();
 int set_chart_zoom(int zoom);
 
 // proj_ra0_rad, proj_sin_dec0, proj_cos_dec0 from chart_centre_ra /
-// chart_centre_dec: the rotated frames of the chart and of the telescope
-// view put that centre at longitude 0, latitude 0.  Returns 0.
+// chart_centre_dec: every rotated frame puts that centre at longitude 0,
+// latitude 0.  Returns 0.
 int centre_projection();
 
 // A pixel column of a frame whose full circle is px_per_circle pixels,

@@ -237,6 +237,29 @@ int make_scope_panel(int x, int y)
     return 0;
 }
 
+int load_telescope_skin()
+{
+    scope_skin_x = 0;
+    scope_skin_y = 0;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
+    make_scope_panel(0, 0);
+    // The skin is drawn into the chart bitmap with its origin at (0, 0)
+    // and its buttons are hit-tested at the chart's screen position.
+    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
+    return 0;
+}
+
+int init_chart_and_scope()
+{
+    // The telescope panel is a part of the chart bitmap that init_chart
+    // replaces: it goes first.
+    reset_scope_view();
+    if (init_chart() != 0)
+        return -1;
+    load_telescope_skin();
+    return 0;
+}
+
 int set_scope_zoom(int zoom)
 {
     centre_projection();

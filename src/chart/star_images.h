@@ -55,9 +55,10 @@ extern int star_sprites_loaded;       // 1 when the sheet loaded
 extern PALETTE star_sprite_palette;   // read with the sheet; used for nothing else
 
 // The start-up step of the star images and the chart: the pixel file,
-// the sprite sheet, then init_chart, catalogue_type := type, the camera
-// of set_ints[31] and load_star_catalogue(type).  A missing image file
-// only changes how the telescope draws stars; nothing is reported.
+// the sprite sheet, then init_chart_and_scope, catalogue_type := type,
+// the camera of set_ints[31] and load_star_catalogue(type).  A missing
+// image file only changes how the telescope draws stars; nothing is
+// reported.
 void init_star_graphics(int type);
 
 // Reads starpix.bin from the data directory into the tables.  The file
