@@ -62,6 +62,11 @@ extern int chart_prev_x, chart_prev_y;
 // chart bitmap must be destroyed before it is called.
 int init_chart();
 
+// The chart cursor into cursor_sprite: a circle of radius 5 and four
+// arms in colour slot 4 on the mask colour, in the colours of the
+// current display state.  Returns 0.
+int paint_cursor_sprite();
+
 // Sets the zoom (1 and below become 0), chart_height (22 * cell_h again),
 // every scale and the projection centre from chart_centre_ra /
 // chart_centre_dec.  Returns 0.
