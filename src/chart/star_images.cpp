@@ -2,6 +2,7 @@
 // sheet, and the start-up step that loads them before the chart.
 #include "chart/star_images.h"
 
+#include <allegro.h>
 #include <cstdio>
 #include <cstring>
 

@@ -1,6 +1,8 @@
 // The character-cell text screen, fonts by number, drawing primitives.
 #include "screen/text_screen.h"
 
+#include <allegro.h>
+
 #include "screen/colours.h"
 #include "state/run_state.h"
 

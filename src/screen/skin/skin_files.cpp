@@ -1,4 +1,5 @@
 // Skin files: the description reader, the bitmap, the export and the load.
+#include <allegro.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
