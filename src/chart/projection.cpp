@@ -187,6 +187,12 @@ int wrap_circle_x(int x, int px_per_circle)
     return x;
 }
 
+double opposite_ra(double ra_hours)
+{
+    const double ra = ra_hours + 12.0;
+    return ra > 24.0 ? ra - 24.0 : ra;
+}
+
 double atan2_0_2pi(double x, double y)
 {
     if (x == 0.0) {

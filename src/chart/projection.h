@@ -82,6 +82,10 @@ int centre_projection();
 // circle; else x as it is.
 int wrap_circle_x(int x, int px_per_circle);
 
+// The right ascension opposite ra_hours (hours): 12 h on, less 24 h once
+// that is past 24 h (the anti-Sun point of the Sun's).
+double opposite_ra(double ra_hours);
+
 // Angle of the point (x, y) from the positive x axis, radians in
 // [0, 2 pi).  Note the argument order: x first.
 double atan2_0_2pi(double x, double y);

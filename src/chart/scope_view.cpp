@@ -129,10 +129,7 @@ void draw_sun_and_moon()
     const double r = std::trunc(scope_ppd * 0.25);
     if (radec_to_scope_pixel(chart_sun_j2000_ra, chart_sun_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_SUN], true);
-    double anti_ra = chart_sun_j2000_ra + 12.0;
-    if (anti_ra > 24.0)
-        anti_ra -= 24.0;
-    if (radec_to_scope_pixel(anti_ra, -chart_sun_j2000_dec))
+    if (radec_to_scope_pixel(opposite_ra(chart_sun_j2000_ra), -chart_sun_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, 2.0 * r, colour_table[SCOPE_SLOT_ANTI_SUN], false);
     if (radec_to_scope_pixel(chart_moon_j2000_ra, chart_moon_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_MOON], false);
