@@ -83,7 +83,7 @@ int centre_projection();
 int wrap_circle_x(int x, int px_per_circle);
 
 // The right ascension opposite ra_hours (hours): 12 h on, less 24 h once
-// that is past 24 h (the anti-Sun point of the Sun's).
+// that is past 24 h.  The anti-Sun point's from the Sun's.
 double opposite_ra(double ra_hours);
 
 // Angle of the point (x, y) from the positive x axis, radians in

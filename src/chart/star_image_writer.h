@@ -5,10 +5,6 @@
 #ifndef KORVELIN_CHART_STAR_IMAGE_WRITER_H
 #define KORVELIN_CHART_STAR_IMAGE_WRITER_H
 
-// Allegro's types.
-struct BITMAP;
-struct RGB;
-
 #include "chart/star_images.h"
 
 // The whole content of a star pixel file.

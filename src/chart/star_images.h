@@ -55,7 +55,7 @@ extern int star_pixel_firsts[STAR_IMAGE_ROWS][STAR_IMAGE_CLASSES];
 extern int star_pixels_enabled;       // the enable word of the file
 extern BITMAP *star_sprites;          // the sheet, current depth, mask colour transparent
 extern int star_sprites_loaded;       // 1 when the sheet loaded
-extern RGB star_sprite_palette[256]; // read with the sheet; used for nothing else
+extern RGB star_sprite_palette[256];  // read with the sheet; used for nothing else
 
 // The start-up step of the star images and the chart: the pixel file,
 // the sprite sheet, then init_chart_and_scope, catalogue_type := type,

@@ -49,8 +49,8 @@ enum {
     DISPLAY_STATE_COUNT = 4
 };
 
-extern RGB program_palette[256];   // the default palette, built once
-extern RGB display_palette[256];   // the red, grey or inverted copy last set
+extern RGB program_palette[256];  // the default palette, built once
+extern RGB display_palette[256];  // the red, grey or inverted copy last set
 extern int colour_table[COLOUR_SLOT_COUNT];
 extern int display_state;         // DISPLAY_NORMAL .. DISPLAY_INVERSE, the state last set
 
