@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/star_catalogue.h"
+#include "choice_rows_support.h"
 #include "chart/star_records.h"
 #include "planets/current_planet.h"
 #include "planets/planet_store.h"
@@ -207,7 +208,7 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
     put_le_i32(b + 560 + 4 * 9, 3);      // a list without captions
     put_le_i32(b + 320 + 4 * SI_PLANET_LIST_FONT, 99);  // the result of list 5, past its six fonts
     put_le_i32(b + 560 + 4 * 5, 2);
-    put_le_i32(b + 320 + 4 * SI_ORIENTATION, 1);        // within its list: kept as it is
+    put_le_i32(b + 320 + 4 * SI_ORIENTATION, 1);        // within its list, but not what it shows
     put_le_i32(b + 560 + 4 * 7, 0);
     put_le_i32(b + 1160, MAX_PLANET_SLOTS);
     put_le_i32(b + 1168, -1);
@@ -230,7 +231,8 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
         EXPECT_LT(choice_lists[i].current, choice_lists[i].count > 0 ? choice_lists[i].count : 1) << i;
     }
     EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 2);
-    EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 0);   // "North", as the row shows
+    EXPECT_TRUE(choice_results_agree());
     EXPECT_EQ(current_planet, 0);
     EXPECT_EQ(selected_star, 0);
 
@@ -243,6 +245,74 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
     ASSERT_EQ(load_project(0), 0);
     EXPECT_EQ(current_place, 1);
     EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Two");
+}
+
+TEST_F(ProjectTest, LoadSetsEveryChoiceResultFromItsShownPosition)
+{
+    // A file whose results disagree with the positions it keeps, as the
+    // project shipped before did: APPEND MODE at "Overwrite" with the
+    // append value behind it.
+    set_distinct_settings();
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+    std::string file = read_test_file(cfg());
+    unsigned char *b = (unsigned char *)&file[0];
+    struct { int list, position, result; } cases[] = {
+        {CHOICE_EPHEM_FILE_MODE, 1, 0},
+        {CHOICE_ORIENTATION, 1, 0},
+        {CHOICE_PLANET_LIST_FONT, 3, 1},
+        {CHOICE_STAR_LIST_FONT, 0, 5},
+        {1, 2, 0},   // SORT BY "OPP"
+        {8, 4, 0},   // no row, set all the same
+    };
+    for (auto c : cases) {
+        put_le_i32(b + 560 + 4 * c.list, c.position);
+        put_le_i32(b + 320 + 4 * choice_lists[c.list].target, c.result);
+    }
+    write_test_file(cfg(), file);
+    reset_settings();
+    boxes("Y");
+    ASSERT_EQ(load_project(1), 0);
+    EXPECT_TRUE(choice_results_agree());
+    for (auto c : cases) {
+        EXPECT_EQ(choice_lists[c.list].current, c.position) << c.list;
+        EXPECT_EQ(set_ints[choice_lists[c.list].target], c.position) << c.list;
+    }
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);   // overwrite, as shown
+}
+
+TEST_F(ProjectTest, EmptyOrBlankNameIsRefused)
+{
+    set_distinct_settings();
+    // The file an empty name would make, and one a blank name would.
+    const std::string hidden = dir + "/.CFG", blank = dir + "/   .CFG";
+    write_test_file(hidden, project_bytes());
+    const std::string before = project_bytes();
+    for (const char *name : {"", "   ", " \t "}) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        std::strcpy(set_strings[SS_PROJECT], name);
+        char file[PROJECT_NAME_SIZE];
+        make_project_file_name(file);
+        boxes("YYY");
+        EXPECT_EQ(save_project(), 27);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Error writing " + std::string(file) + " file!"});
+        boxes("YYY");
+        EXPECT_EQ(load_project(1), 27);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Cannot find " + std::string(file) + " file!"});
+        boxes("YYY");
+        EXPECT_EQ(save_project_text(), 27);
+        EXPECT_EQ(boxes().size(), 1u);
+        std::strcpy(set_strings[SS_PROJECT], "kvl001");
+        EXPECT_EQ(project_bytes(), before);
+        std::strcpy(set_strings[SS_PROJECT], name);
+    }
+    EXPECT_EQ(read_test_file(blank), "<missing>");
+    EXPECT_EQ(read_test_file(dir + "/ \t .CFG"), "<missing>");
+    EXPECT_EQ(read_test_file(dir + "/.INI"), "<missing>");
+    // A name with a blank in it is a name.
+    std::strcpy(set_strings[SS_PROJECT], " night");
+    boxes("Y");
+    EXPECT_EQ(save_project(), 0);
+    EXPECT_EQ(read_test_file(dir + "/ night.CFG").size(), (size_t)PROJECT_FILE_SIZE);
 }
 
 TEST_F(ProjectTest, ErrorBoxTextsAndAnswers)
