@@ -8,13 +8,16 @@
 #include "chart/star_catalogue.h"
 #include "choice_rows_support.h"
 #include "chart/star_records.h"
+#include "chart/ccd_table.h"
 #include "planets/current_planet.h"
+#include "planets/planet_database.h"
 #include "planets/planet_store.h"
 #include "platform/byte_order.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
+#include "state/settings_fields.h"
 
 namespace {
 
@@ -383,4 +386,125 @@ TEST_F(ProjectTest, ShippedDefaultProjectSelectsTheFirstPlace)
     ASSERT_GT(read_place_txt(), 0);
     select_place(current_place);
     EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Greenwich");
+}
+
+namespace {
+
+// The values of the banks, as a file holds them or as they stand.
+struct BANK_VALUES {
+    double doubles[SET_DOUBLE_COUNT];
+    int32_t ints[SET_INT_COUNT];
+    int32_t toggles[SET_TOGGLE_COUNT];
+    int32_t choices[CHOICE_LIST_COUNT];
+    char strings[SET_STRING_COUNT][SET_STRING_SIZE];
+};
+
+BANK_VALUES bank_values_of(const unsigned char *file)
+{
+    BANK_VALUES b;
+    for (int i = 0; i < SET_DOUBLE_COUNT; ++i)
+        b.doubles[i] = get_le_f64(file + PROJECT_DOUBLES_OFFSET + 8 * i);
+    for (int i = 0; i < SET_INT_COUNT; ++i)
+        b.ints[i] = get_le_i32(file + PROJECT_INTS_OFFSET + 4 * i);
+    for (int i = 0; i < SET_TOGGLE_COUNT; ++i)
+        b.toggles[i] = get_le_i32(file + PROJECT_TOGGLES_OFFSET + 4 * i);
+    for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
+        b.choices[i] = get_le_i32(file + PROJECT_CHOICES_OFFSET + 4 * i);
+    std::memcpy(b.strings, file + PROJECT_STRINGS_OFFSET, sizeof b.strings);
+    return b;
+}
+
+// Every row of the field table against its limits: toggles 0 or 1,
+// choices within their lists and their results set from them, numbers
+// within the editors' limits, texts within the string editor's length.
+void expect_rows_within_limits(const BANK_VALUES &b, const std::string &what, int skip_int = -1)
+{
+    SCOPED_TRACE(what);
+    const int camera = b.ints[SI_CCD_NUMBER];
+    ASSERT_GE(camera, 0);
+    ASSERT_LT(camera, NUM_CCD_MODELS);
+    int rows = 0;
+    for (int p = 0; p < SETTINGS_PAGE_COUNT; ++p)
+        for (int r = 0; r < SETTINGS_PAGE_ROWS; ++r) {
+            const FIELD_DEF &f = settings_fields[p][r];
+            SCOPED_TRACE(std::string(f.label) + " (page " + std::to_string(p) + ")");
+            const int v = f.var;
+            if (f.kind == FIELD_TOGGLE) {
+                EXPECT_TRUE(b.toggles[v] == 0 || b.toggles[v] == 1) << b.toggles[v];
+            } else if (f.kind == FIELD_CHOICE) {
+                EXPECT_GE(b.choices[v], 0);
+                EXPECT_LT(b.choices[v], choice_lists[v].count);
+                EXPECT_EQ(b.ints[choice_lists[v].target], b.choices[v]);
+            } else if (f.kind != FIELD_EDIT && f.kind != FIELD_READ_ONLY) {
+                continue;
+            } else if (f.type == VALUE_DECIMAL) {
+                EXPECT_GE(b.doubles[v], set_double_min[v]);
+                EXPECT_LE(b.doubles[v], set_double_max[v]);
+            } else if (f.type == VALUE_INTEGER && (v == SI_CCD_PIXELS_H || v == SI_CCD_PIXELS_V)) {
+                // Only 0 passes these two editors: the camera table sets
+                // them, and the project holds its camera's.
+                EXPECT_EQ(b.ints[v], v == SI_CCD_PIXELS_H ? ccd_models[camera].pixels_x
+                                                         : ccd_models[camera].pixels_y);
+            } else if (f.type == VALUE_INTEGER && v == skip_int) {
+                continue;
+            } else if (f.type == VALUE_INTEGER) {
+                EXPECT_GE(b.ints[v], set_int_min[v]);
+                EXPECT_LE(b.ints[v], set_int_max[v]);
+            } else if (f.type == VALUE_STRING) {
+                EXPECT_LE((int)strnlen(b.strings[v], SET_STRING_SIZE), set_string_max[v]);
+            }
+            ++rows;
+        }
+    EXPECT_EQ(rows, skip_int < 0 ? 78 : 77);   // every toggle, choice, edit and read-only row
+}
+
+}  // namespace
+
+TEST_F(ProjectTest, ShippedDefaultProjectLiesWithinEveryRowsLimits)
+{
+    // The limits the pages give after start-up: the fixed ones and those
+    // of the shipped database and Tycho catalogue; no appulse yet.
+    set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+    reset_places();
+    reset_ccd_table();
+    ASSERT_EQ(load_default_planet_database(), 0);
+    ASSERT_GT(load_star_catalogue(CATALOGUE_TYCHO), -1);
+    ASSERT_GT(star_count, 0);
+    set_int_max[SI_APPULSE_NUMBER] = 0;
+    ASSERT_GT(read_place_txt(), 0);
+
+    // The file's own values, and the settings the program's reader makes
+    // of it, with the place, star and minor planet of its indices selected
+    // (a Tycho star's number is beyond what STAR NUMBER accepts).
+    const std::string file = read_test_file(KORVELIN_SOURCE_DIR "/data/kvl001.CFG");
+    ASSERT_EQ(file.size(), (size_t)PROJECT_FILE_SIZE);
+    expect_rows_within_limits(bank_values_of((const unsigned char *)file.data()), "the file");
+    ASSERT_EQ(load_project(0), 0);
+    EXPECT_TRUE(boxes().empty());
+    unsigned char loaded[PROJECT_FILE_SIZE];
+    encode_project(loaded);
+    expect_rows_within_limits(bank_values_of(loaded), "loaded", SI_STAR_NUMBER);
+    EXPECT_TRUE(choice_results_agree());
+
+    // The pages work at once: a telescope and camera, an appulse circle,
+    // an ephemeris of a month from the day the project was made, its file.
+    EXPECT_GT(set_doubles[SD_APPULSE_DISTANCE], 0.0);
+    EXPECT_LE(set_doubles[SD_APPULSE_DISTANCE], 0.5);
+    EXPECT_TRUE(set_toggles[ST_APPULSE_CIRCLE] && set_toggles[ST_CCD_FRAME]);
+    EXPECT_GE(set_doubles[SD_APERTURE], 50.0);
+    EXPECT_GE(set_doubles[SD_FOCAL_LENGTH] / set_doubles[SD_APERTURE], 2.0);
+    EXPECT_GT(set_doubles[SD_CCD_FOV_H], 1.0);
+    EXPECT_GE(set_ints[SI_EPHEM_COUNT], 10);
+    EXPECT_GT(set_doubles[SD_EPHEM_INTERVAL], 0.0);
+    EXPECT_GT(set_doubles[SD_EPHEM_START], 2461000.0);   // after 2025
+    EXPECT_EQ(set_doubles[SD_JULIAN_DAY], set_doubles[SD_EPHEM_START]);
+    EXPECT_GT(std::strlen(set_strings[SS_EPHEM_FILE]), 0u);
+    EXPECT_EQ(std::strchr(set_strings[SS_EPHEM_FILE], ' '), nullptr);
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);   // "Overwrite", as shown
+    // The file's planet fields are those of the first minor planet.
+    const BANK_VALUES in_file = bank_values_of((const unsigned char *)file.data());
+    EXPECT_EQ(current_planet, 8);
+    EXPECT_STREQ(in_file.strings[SS_PLANET_NAME], planets[8].name);
+    EXPECT_EQ(in_file.ints[SI_PLANET_EPOCH], planets[8].epoch);
+    clear_star_catalogue();
 }
