@@ -14,6 +14,8 @@
 #include "screen/help_file.h"
 #include "screen/input.h"
 #include "screen/skin/skin.h"
+#include "state/run_state.h"
+#include "state/settings.h"
 #include "state/settings_fields.h"
 #include "screen_font_fixtures.h"
 
@@ -272,6 +274,33 @@ TEST_F(HelpViewer, FollowsLinksAndGoesBackTheWayItCame)
         EXPECT_EQ(run_help_viewer(c.page, c.row), 0);
         EXPECT_EQ(topics_shown(), c.topics);
     }
+}
+
+// While the telescope view is on, F1 in the chart opens the view's topic
+// (topic 2: P of the fixture); the pages keep their rows' topics, and
+// without a page the chart's topic stays.
+TEST_F(HelpViewer, TelescopeViewOpensItsOwnTopic)
+{
+    static_assert((int)HELP_SCOPE_TOPIC == (int)T_P, "the fixture's topic 2");
+    set_toggles[ST_TELESCOPE_VIEW] = 1;
+    const WAY_CASE cases[] = {
+        {PAGE_CHART, 0, "key F1", {HELP_SCOPE_TOPIC}},
+        {PAGE_CHART, 0, "key 1 Esc Esc", {HELP_SCOPE_TOPIC, T_Q, HELP_SCOPE_TOPIC}},
+        {PAGE_NONE, 0, "key F1", {T_CHART}},
+        {3, 2, "key F1", {T_ROW}},
+    };
+    for (const WAY_CASE &c : cases) {
+        SCOPED_TRACE(c.input);
+        shown.clear();
+        script(c.input);
+        EXPECT_EQ(run_help_viewer(c.page, c.row), 0);
+        EXPECT_EQ(topics_shown(), c.topics);
+    }
+    set_toggles[ST_TELESCOPE_VIEW] = 0;
+    shown.clear();
+    script("key F1");
+    run_help_viewer(PAGE_CHART, 0);
+    EXPECT_EQ(topics_shown(), std::vector<int>{T_CHART});
 }
 
 // The way back holds the last 64 topics: after 70 links, 64 Esc go back
