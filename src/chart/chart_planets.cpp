@@ -188,7 +188,24 @@ int format_planet_info(char *out, int number, const char *name, const double *ra
     return 0;
 }
 
+namespace {
+
+// Within 4 pixels of the chart cursor on both axes, inside the chart.
+bool chart_within_reach(double ra_hours, double dec_deg)
+{
+    return radec_to_chart_pixel(ra_hours, dec_deg) &&
+           std::abs(chart_point_x - cursor_x) <= PLANET_HIT_PIXELS &&
+           std::abs(chart_point_y - cursor_y) <= PLANET_HIT_PIXELS;
+}
+
+}  // namespace
+
 int identify_planet_at_cursor()
+{
+    return identify_planet_within(chart_within_reach, INFO_BOX_RIGHT, 2 * cell_w);
+}
+
+int identify_planet_within(PLANET_REACH reach, int box_right, int text_x)
 {
     const int n = slots_in_use();
     int found = -1;
@@ -196,9 +213,7 @@ int identify_planet_at_cursor()
         if (!drawable_level(slot))
             continue;
         const PLANET_POS &pos = planet_positions[slot];
-        if (radec_to_chart_pixel(pos.ra, pos.dec) &&
-            std::abs(chart_point_x - cursor_x) <= PLANET_HIT_PIXELS &&
-            std::abs(chart_point_y - cursor_y) <= PLANET_HIT_PIXELS)
+        if (reach(pos.ra, pos.dec))
             found = slot;
     }
     if (found >= 0) {
@@ -215,9 +230,9 @@ int identify_planet_at_cursor()
         std::snprintf(planet_info_line, sizeof planet_info_line, "   Planet not found.");
     }
     if (draw_target) {
-        fill_box(0, INFO_PLANET_ROW * cell_h, INFO_BOX_RIGHT, (INFO_PLANET_ROW + 1) * cell_h - 1,
+        fill_box(0, INFO_PLANET_ROW * cell_h, box_right, (INFO_PLANET_ROW + 1) * cell_h - 1,
                  colour_table[SLOT_BLACK]);
-        draw_text(2 * cell_w, INFO_PLANET_ROW * cell_h + 3, colour_table[SLOT_HIGHLIGHT],
+        draw_text(text_x, INFO_PLANET_ROW * cell_h + 3, colour_table[SLOT_HIGHLIGHT],
                   planet_info_line);
     }
     return found;

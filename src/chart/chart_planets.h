@@ -53,6 +53,13 @@ int draw_planets_in_panel(const PLANET_PANEL *panel);
 // a box of slot 0 from x 0 to 480.
 int identify_planet_at_cursor();
 
+// The same search and line for another view: reach(ra hours, dec
+// degrees) tells whether a position lies within reach of that view's
+// cursor; the line's box runs from x 0 to box_right and its text starts
+// at x text_x.
+typedef bool (*PLANET_REACH)(double ra_hours, double dec_deg);
+int identify_planet_within(PLANET_REACH reach, int box_right, int text_x);
+
 // The object line "%-6s %-16s %-10s %-12s %5.2f " of the number ("%4d",
 // a blank when negative), the name (cut at 24 characters), right
 // ascension ("hh mm ss"), declination ("+dd mm.m") and magnitude into out
@@ -60,7 +67,8 @@ int identify_planet_at_cursor();
 int format_planet_info(char *out, int number, const char *name, const double *ra_hours,
                        const double *dec_deg, const double *mag);
 
-// The last line identify_planet_at_cursor wrote (tests).
+// The last line identify_planet_at_cursor or identify_planet_within
+// wrote (tests).
 extern char planet_info_line[INFO_LINE_SIZE];
 
 #endif
