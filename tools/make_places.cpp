@@ -190,14 +190,13 @@ int main(int argc, char **argv)
     set_ints[SI_HOUR] = 0;
     set_ints[SI_MINUTE] = 0;
 
-    // TELESCOPE: the camera's field at the telescope's focal length, the
-    // CCD frame and the appulse circle shown.
+    // TELESCOPE: the camera's field at the telescope's focal length; the
+    // CCD frame and the appulse circle stay off until C and F (or the
+    // pages) turn them on.
     set_doubles[SD_APERTURE] = TELESCOPE_APERTURE_MM;
     set_doubles[SD_FOCAL_LENGTH] = TELESCOPE_FOCAL_LENGTH_MM;
     select_ccd_camera(CCD_CAMERA_ST7);
-    set_toggles[ST_CCD_FRAME] = 1;
     set_doubles[SD_APPULSE_DISTANCE] = APPULSE_DISTANCE_DEG;
-    set_toggles[ST_APPULSE_CIRCLE] = 1;
 
     // EPHEMERIS: GENERATE EPHEM works at once; APPEND MODE stays
     // "Overwrite", as the starting state shows it.

@@ -486,11 +486,11 @@ TEST_F(ProjectTest, ShippedDefaultProjectLiesWithinEveryRowsLimits)
     expect_rows_within_limits(bank_values_of(loaded), "loaded", SI_STAR_NUMBER);
     EXPECT_TRUE(choice_results_agree());
 
-    // The pages work at once: a telescope and camera, an appulse circle,
-    // an ephemeris of a month from the day the project was made, its file.
+    // The pages work at once: a telescope and camera, an appulse distance
+    // (the circle's radius), an ephemeris of a month from the day the
+    // project was made, its file.
     EXPECT_GT(set_doubles[SD_APPULSE_DISTANCE], 0.0);
     EXPECT_LE(set_doubles[SD_APPULSE_DISTANCE], 0.5);
-    EXPECT_TRUE(set_toggles[ST_APPULSE_CIRCLE] && set_toggles[ST_CCD_FRAME]);
     EXPECT_GE(set_doubles[SD_APERTURE], 50.0);
     EXPECT_GE(set_doubles[SD_FOCAL_LENGTH] / set_doubles[SD_APERTURE], 2.0);
     EXPECT_GT(set_doubles[SD_CCD_FOV_H], 1.0);
