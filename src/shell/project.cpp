@@ -59,8 +59,9 @@ bool ask_about(const char *text, const char *name)
 // blank.  An empty or blank one would make the hidden file ".CFG".
 bool project_name_usable()
 {
-    for (const char *c = set_strings[SS_PROJECT]; *c && c < set_strings[SS_PROJECT] + SET_STRING_SIZE; ++c)
-        if (*c != ' ' && *c != '\t')
+    const char *name = set_strings[SS_PROJECT];
+    for (int i = 0; i < SET_STRING_SIZE && name[i]; ++i)
+        if (name[i] != ' ' && name[i] != '\t')
             return true;
     return false;
 }
@@ -99,8 +100,8 @@ void apply_project(const unsigned char in[PROJECT_FILE_SIZE])
         set_toggles[i] = get_le_i32(in + PROJECT_TOGGLES_OFFSET + 4 * i);
     for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
         choice_lists[i].current = get_le_i32(in + PROJECT_CHOICES_OFFSET + 4 * i);
-    // Every choice row shows what its result holds: the positions are
-    // brought into their lists and the results set from them.
+    // Each choice's result follows the position its row shows; the
+    // file's own results are not kept.
     set_choice_results();
     std::memcpy(set_strings, in + PROJECT_STRINGS_OFFSET, sizeof set_strings);
     for (char *s : set_strings)
