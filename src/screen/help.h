@@ -63,9 +63,9 @@ void unload_help_file();
 int show_help();
 
 // The viewer loop in the open help window, starting at the topic of page
-// 0..8 and row 0..19; on the chart (PAGE_CHART) the telescope view's
-// topic while the view is on (set_toggles[6]); on any other page the
-// chart's topic.  Returns 0.
+// 0..8 and row 0..19; on any other page (the chart, PAGE_CHART or
+// PAGE_NONE) the chart's topic, or the telescope view's while the view is
+// on (set_toggles[6]).  Returns 0.
 int run_help_viewer(int page, int row);
 
 // Draws topic with its back link (the window opened afresh, the title,

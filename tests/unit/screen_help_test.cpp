@@ -276,9 +276,9 @@ TEST_F(HelpViewer, FollowsLinksAndGoesBackTheWayItCame)
     }
 }
 
-// While the telescope view is on, F1 in the chart opens the view's topic
-// (topic 2: P of the fixture); the pages keep their rows' topics, and
-// without a page the chart's topic stays.
+// While the telescope view is on, F1 in the chart (its page, or none
+// after the settings pages were left) opens the view's topic (topic 2: P
+// of the fixture); the pages keep their rows' topics.
 TEST_F(HelpViewer, TelescopeViewOpensItsOwnTopic)
 {
     static_assert((int)HELP_SCOPE_TOPIC == (int)T_P, "the fixture's topic 2");
@@ -286,8 +286,9 @@ TEST_F(HelpViewer, TelescopeViewOpensItsOwnTopic)
     const WAY_CASE cases[] = {
         {PAGE_CHART, 0, "key F1", {HELP_SCOPE_TOPIC}},
         {PAGE_CHART, 0, "key 1 Esc Esc", {HELP_SCOPE_TOPIC, T_Q, HELP_SCOPE_TOPIC}},
-        {PAGE_NONE, 0, "key F1", {T_CHART}},
+        {PAGE_NONE, 0, "key F1", {HELP_SCOPE_TOPIC}},
         {3, 2, "key F1", {T_ROW}},
+        {0, 0, "key F1", {T_P}},
     };
     for (const WAY_CASE &c : cases) {
         SCOPED_TRACE(c.input);
@@ -297,10 +298,12 @@ TEST_F(HelpViewer, TelescopeViewOpensItsOwnTopic)
         EXPECT_EQ(topics_shown(), c.topics);
     }
     set_toggles[ST_TELESCOPE_VIEW] = 0;
-    shown.clear();
-    script("key F1");
-    run_help_viewer(PAGE_CHART, 0);
-    EXPECT_EQ(topics_shown(), std::vector<int>{T_CHART});
+    for (int page : {PAGE_CHART, PAGE_NONE}) {
+        shown.clear();
+        script("key F1");
+        run_help_viewer(page, 0);
+        EXPECT_EQ(topics_shown(), std::vector<int>{T_CHART}) << page;
+    }
 }
 
 // The way back holds the last 64 topics: after 70 links, 64 Esc go back
