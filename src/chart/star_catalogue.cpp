@@ -261,7 +261,7 @@ int build_star_display(int i)
 
     int red, green, blue;
     const int row = star_spectral_colour(s.spectral[0], mag100, &red, &green, &blue);
-    d.colour = makecol(red, green, blue);
+    d.colour = program_rgb(red, green, blue);
     d.sprite = ((row * 32) << 16) + column_x;
     return faintest_mag_class;
 }
