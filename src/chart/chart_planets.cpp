@@ -26,7 +26,7 @@ const int MAJOR_PLANET_SLOTS = 8;
 const int MARK_ARM = 3;
 const int NAME_DX = 4, NAME_DY = 3;
 const int PLANET_NAME_MAX = 19;
-const int INFO_BOX_RIGHT = 480;
+const int INFO_TEXT_DY = 3;  // pixels from the row's top to the text
 
 // Slots that can be read: those in use, never beyond the tables.
 int slots_in_use()
@@ -202,10 +202,10 @@ bool chart_within_reach(double ra_hours, double dec_deg)
 
 int identify_planet_at_cursor()
 {
-    return identify_planet_within(chart_within_reach, INFO_BOX_RIGHT, 2 * cell_w);
+    return identify_planet_within(chart_within_reach, 2 * cell_w);
 }
 
-int identify_planet_within(PLANET_REACH reach, int box_right, int text_x)
+int identify_planet_within(PLANET_REACH reach, int text_x)
 {
     const int n = slots_in_use();
     int found = -1;
@@ -229,11 +229,24 @@ int identify_planet_within(PLANET_REACH reach, int box_right, int text_x)
     } else {
         std::snprintf(planet_info_line, sizeof planet_info_line, "   Planet not found.");
     }
-    if (draw_target) {
-        fill_box(0, INFO_PLANET_ROW * cell_h, box_right, (INFO_PLANET_ROW + 1) * cell_h - 1,
-                 colour_table[SLOT_BLACK]);
-        draw_text(text_x, INFO_PLANET_ROW * cell_h + 3, colour_table[SLOT_HIGHLIGHT],
-                  planet_info_line);
-    }
+    draw_info_line_at(INFO_PLANET_ROW, text_x, colour_table[SLOT_HIGHLIGHT], planet_info_line);
     return found;
+}
+
+int draw_info_line(int row, int colour, const char *text)
+{
+    return draw_info_line_at(row, 2 * cell_w, colour, text);
+}
+
+int draw_info_line_at(int row, int x, int colour, const char *text)
+{
+    if (!draw_target)
+        return 0;
+    // The whole row, from the left edge to the right: a line holds up to
+    // INFO_LINE_SIZE characters, wider than any fixed box, and a shorter
+    // line never leaves the tail of a longer one.
+    fill_box(0, row * cell_h, draw_target->w - 1, (row + 1) * cell_h - 1,
+             colour_table[SLOT_BLACK]);
+    draw_text(x, text_top_in_row(row, INFO_TEXT_DY), colour, text);
+    return 0;
 }

@@ -49,8 +49,8 @@ const struct { int element, bit; } MASK_BITS[] = {
     {SCOPE_BUTTON_TRACKS, 4}, {SCOPE_BUTTON_CROSSHAIR, 64}};
 enum { MASK_CCD_FRAME = 128, MASK_APPULSE_CIRCLE = 256 };
 
-// The object line of the crosshair's minor planet: its box and its text.
-enum { SCOPE_INFO_BOX_RIGHT = 400, SCOPE_INFO_TEXT_X = 3 };
+// Where the object line of the crosshair's minor planet starts, pixels.
+enum { SCOPE_INFO_TEXT_X = 3 };
 
 // Pixels of a sprite's corner from the star: the star sits on (15, 15).
 const int SPRITE_OFFSET = STAR_SPRITE_CENTRE;
@@ -498,7 +498,7 @@ int identify_star_at_scope_cursor()
 
 int identify_planet_at_scope_cursor()
 {
-    return identify_planet_within(scope_within_reach, SCOPE_INFO_BOX_RIGHT, SCOPE_INFO_TEXT_X);
+    return identify_planet_within(scope_within_reach, SCOPE_INFO_TEXT_X);
 }
 
 void reset_scope_view()

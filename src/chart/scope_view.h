@@ -144,9 +144,9 @@ int identify_star_at_scope_cursor();
 
 // The minor planet within 4 pixels of the crosshair on both axes (the
 // lowest such slot; slots without a level are passed over), written in
-// text row 27 as the chart's identification writes it, over a box of
-// slot 0 from x 0 to 400 and from x 3.  Returns its slot, or -1 (the
-// line "   Planet not found.").  Nothing in the program calls it.
+// text row 27 as the chart's identification writes it, from x 3, over
+// the whole row cleared.  Returns its slot, or -1 (the line "   Planet
+// not found.").  Nothing in the program calls it.
 int identify_planet_at_scope_cursor();
 
 // Back to the state at program start: no panel, zoom 0, no flips, the

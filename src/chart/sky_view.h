@@ -45,6 +45,18 @@ int run_sky_chart(int key);
 // The status line's text of the last pass (tests).
 extern char chart_status_text[CHART_STATUS_TEXT_SIZE];
 
+// A rectangle of the drawing target in pixels, both corners included.
+struct SCREEN_AREA {
+    int x1, y1, x2, y2;
+};
+
+// The status line's area on the drawing target, for the current font:
+// from the left edge, at least 330 pixels wide and as wide as the widest
+// status text, as tall as the font with 2 pixels above and 1 below, and
+// clear of the target's last pixel row.  Every drawing of the status line
+// fills exactly this area.  All zero without a drawing target.
+SCREEN_AREA chart_status_area();
+
 // Back to the state at program start: step 2, redraw pending (tests).
 void reset_sky_chart();
 

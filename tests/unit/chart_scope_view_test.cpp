@@ -582,7 +582,7 @@ TEST_F(ScopeMarksTest, PlanetAtTheCrosshairIsNamed)
     }
     put_object(9, "Vesta", 4, 6.0, 30.0 + 3.0 * px, 40, 6.5);
     chart_jd = 2461101.5 - 2.5 / 24.0;
-    // The line in text row 27: a box of slot 0 from x 0 to 400, the text in
+    // The line in text row 27: the whole row cleared to slot 0, the text in
     // slot 10 from x 3.
     const int top = INFO_PLANET_ROW * cell_h;
     rectfill(target, 0, top, target->w - 1, top + cell_h - 1, colour_table[5]);
@@ -590,11 +590,11 @@ TEST_F(ScopeMarksTest, PlanetAtTheCrosshairIsNamed)
     EXPECT_EQ(std::string(planet_info_line).rfind("   4   Vesta ", 0), 0u) << planet_info_line;
     EXPECT_NE(std::string(planet_info_line).find(" 6.50 "), std::string::npos) << planet_info_line;
     EXPECT_EQ(std::string(planet_info_line).substr(std::strlen(planet_info_line) - 3), " UT");
-    EXPECT_EQ(getpixel(target, 400, top), colour_table[SLOT_BLACK]);
-    EXPECT_EQ(getpixel(target, 401, top), colour_table[5]);
-    EXPECT_EQ(getpixel(target, 0, top + cell_h - 1), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, 0, top), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, target->w - 1, top + cell_h - 1), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, 0, top - 1), 0);
     int first_lit = -1;
-    for (int x = 0; x < 400 && first_lit < 0; ++x)
+    for (int x = 0; x < target->w && first_lit < 0; ++x)
         for (int y = top; y < top + cell_h && first_lit < 0; ++y)
             if (getpixel(target, x, y) == colour_table[SLOT_HIGHLIGHT])
                 first_lit = x;
