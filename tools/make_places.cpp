@@ -7,9 +7,13 @@
 // there.  Each becomes west longitude (east negative) and geodetic
 // latitude on the WGS84 ellipsoid; the time zone is the site's standard
 // time, hours ahead of Greenwich.  The default project is the settings
-// at program start with the first place (Greenwich) selected and the
-// chart's grid, constellations and minor planets shown, so that a first
-// start shows a whole sky chart.
+// at program start with the first place (Greenwich) and the first minor
+// planet of the database in DIRECTORY (kvldat.bin) selected, the chart's
+// grid, constellations and minor planets shown, so that a first start
+// shows a whole sky chart, and every page ready for use: a telescope and
+// camera, an appulse distance, and an ephemeris from the date the project
+// is made.  That date is fixed (PROJECT_MADE_ON), not the clock's, so
+// every run gives the same bytes.
 //
 // usage: make_places DIRECTORY
 #include <cmath>
@@ -17,10 +21,15 @@
 #include <cstring>
 #include <string>
 
+#include "astro/calendar.h"
+#include "astro/sidereal.h"
+#include "chart/ccd_table.h"
 #include "planets/current_planet.h"
+#include "planets/planet_database.h"
 #include "platform/paths.h"
 #include "shell/places.h"
 #include "shell/project.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 namespace {
@@ -59,6 +68,30 @@ const MPC_SITE SITES[] = {
     {809, 289.26626, 0.873440, -0.486052, "La Silla", "Coquimbo", "Chile", -4},
     {309, 289.59569, 0.909943, -0.414336, "Cerro Paranal", "Antofagasta", "Chile", -4},
 };
+
+// The date the default project is made: its ephemeris starts here, and
+// its Julian Day and date fields hold this day at 0h (Greenwich time).
+struct CALENDAR_DATE { int year, month, day; };
+const CALENDAR_DATE PROJECT_MADE_ON = {2026, 12, 30};
+
+// The default project's telescope and camera: a 200 mm f/5 reflector with
+// an SBIG ST-7 (KAF-0400, 6.9 x 4.6 mm), a field of 23.7 x 15.8 arc
+// minutes.
+const double TELESCOPE_APERTURE_MM = 200.0;
+const double TELESCOPE_FOCAL_LENGTH_MM = 1000.0;
+const int CCD_CAMERA_ST7 = 23;
+
+// Appulses within 0.2 degree (12 arc minutes): a pair that close fits in
+// one frame of that camera, centred between the two.
+const double APPULSE_DISTANCE_DEG = 0.2;
+
+// A month of nightly ephemeris rows, overwriting its file on F2.
+const int EPHEMERIS_ROWS = 30;
+const double EPHEMERIS_INTERVAL_DAYS = 1.0;
+const char EPHEMERIS_FILE[] = "ephem.txt";
+
+// The minor planets of the start-up load.
+const double START_MAGNITUDE_LIMIT = 14.0;
 
 // WGS84.
 const double EQUATORIAL_RADIUS_M = 6378137.0;
@@ -128,17 +161,51 @@ int main(int argc, char **argv)
 
     // The settings at program start, as the start-up sequence leaves them
     // before it loads the project, with the first place and the first
-    // minor planet after the eight major planets.
+    // minor planet after the eight major planets, loaded as the start-up
+    // loads the database.
     reset_settings();
     init_setting_limits();
     set_ints[SI_PLANET_LIST_FONT] = 1;
     set_ints[SI_STAR_LIST_FONT] = 1;
     set_ints[SI_PLANET_SLOT] = 8;
+    const double made_jd = julian_day_from_gregorian_date(PROJECT_MADE_ON.day, PROJECT_MADE_ON.month,
+                                                          PROJECT_MADE_ON.year, 0.0);
+    time_jd = chart_jd = made_jd;
+    if (load_default_planet_database() != 0 || select_current_planet(8) != 0) {
+        std::fprintf(stderr, "cannot read the minor planets of %skvldat.bin\n", dir.c_str());
+        return 1;
+    }
+    set_doubles[SD_MAG_LIMIT] = START_MAGNITUDE_LIMIT;
     set_toggles[ST_GRID] = 1;
     set_toggles[ST_CONSTELLATIONS] = 1;
     set_toggles[ST_MINOR_PLANETS] = 1;
     select_place(0);
-    current_planet = 8;
+
+    // The place's date and time fields: the day the project is made, 0h
+    // local time at Greenwich (zone 0).
+    set_doubles[SD_JULIAN_DAY] = made_jd;
+    set_ints[SI_YEAR] = PROJECT_MADE_ON.year;
+    set_ints[SI_MONTH] = PROJECT_MADE_ON.month;
+    set_ints[SI_DAY] = PROJECT_MADE_ON.day;
+    set_ints[SI_HOUR] = 0;
+    set_ints[SI_MINUTE] = 0;
+
+    // TELESCOPE: the camera's field at the telescope's focal length; the
+    // CCD frame and the appulse circle stay off until C and F (or the
+    // pages) turn them on.
+    set_doubles[SD_APERTURE] = TELESCOPE_APERTURE_MM;
+    set_doubles[SD_FOCAL_LENGTH] = TELESCOPE_FOCAL_LENGTH_MM;
+    select_ccd_camera(CCD_CAMERA_ST7);
+    set_doubles[SD_APPULSE_DISTANCE] = APPULSE_DISTANCE_DEG;
+
+    // EPHEMERIS: GENERATE EPHEM works at once; APPEND MODE stays
+    // "Overwrite", as the starting state shows it.
+    set_ints[SI_EPHEM_COUNT] = EPHEMERIS_ROWS;
+    set_doubles[SD_EPHEM_INTERVAL] = EPHEMERIS_INTERVAL_DAYS;
+    set_doubles[SD_EPHEM_START] = made_jd;
+    std::snprintf(set_strings[SS_EPHEM_FILE], SET_STRING_SIZE, "%s", EPHEMERIS_FILE);
+    set_choice_results();
+
     std::string project = dir + "kvl001.CFG";
     if (write_project_file(project.c_str()) != 0) {
         std::fprintf(stderr, "cannot write %s\n", project.c_str());

@@ -188,7 +188,24 @@ int format_planet_info(char *out, int number, const char *name, const double *ra
     return 0;
 }
 
+namespace {
+
+// Within 4 pixels of the chart cursor on both axes, inside the chart.
+bool chart_within_reach(double ra_hours, double dec_deg)
+{
+    return radec_to_chart_pixel(ra_hours, dec_deg) &&
+           std::abs(chart_point_x - cursor_x) <= PLANET_HIT_PIXELS &&
+           std::abs(chart_point_y - cursor_y) <= PLANET_HIT_PIXELS;
+}
+
+}  // namespace
+
 int identify_planet_at_cursor()
+{
+    return identify_planet_within(chart_within_reach, 2 * cell_w);
+}
+
+int identify_planet_within(PLANET_REACH reach, int text_x)
 {
     const int n = slots_in_use();
     int found = -1;
@@ -196,9 +213,7 @@ int identify_planet_at_cursor()
         if (!drawable_level(slot))
             continue;
         const PLANET_POS &pos = planet_positions[slot];
-        if (radec_to_chart_pixel(pos.ra, pos.dec) &&
-            std::abs(chart_point_x - cursor_x) <= PLANET_HIT_PIXELS &&
-            std::abs(chart_point_y - cursor_y) <= PLANET_HIT_PIXELS)
+        if (reach(pos.ra, pos.dec))
             found = slot;
     }
     if (found >= 0) {
@@ -214,11 +229,16 @@ int identify_planet_at_cursor()
     } else {
         std::snprintf(planet_info_line, sizeof planet_info_line, "   Planet not found.");
     }
-    draw_info_line(INFO_PLANET_ROW, colour_table[SLOT_HIGHLIGHT], planet_info_line);
+    draw_info_line_at(INFO_PLANET_ROW, text_x, colour_table[SLOT_HIGHLIGHT], planet_info_line);
     return found;
 }
 
 int draw_info_line(int row, int colour, const char *text)
+{
+    return draw_info_line_at(row, 2 * cell_w, colour, text);
+}
+
+int draw_info_line_at(int row, int x, int colour, const char *text)
 {
     if (!draw_target)
         return 0;
@@ -227,6 +247,6 @@ int draw_info_line(int row, int colour, const char *text)
     // line never leaves the tail of a longer one.
     fill_box(0, row * cell_h, draw_target->w - 1, (row + 1) * cell_h - 1,
              colour_table[SLOT_BLACK]);
-    draw_text(2 * cell_w, text_top_in_row(row, INFO_TEXT_DY), colour, text);
+    draw_text(x, text_top_in_row(row, INFO_TEXT_DY), colour, text);
     return 0;
 }

@@ -49,15 +49,24 @@ int draw_planets_in_panel(const PLANET_PANEL *panel);
 // The slot of the object within 4 pixels of the chart cursor (the lowest
 // such slot), or -1; slots without a level are passed over.  Writes the
 // information line of text row 27 on draw_target: the object line, the
-// date of chart_jd and " UT", or "   Planet not found.", in slot 10 over
-// a box of slot 0 from x 0 to 480.
+// date of chart_jd and " UT", or "   Planet not found.", in slot 10 at 2
+// cells in, over the whole row cleared (draw_info_line).
 int identify_planet_at_cursor();
+
+// The same search and line for another view: reach(ra hours, dec
+// degrees) tells whether a position lies within reach of that view's
+// cursor; the line's text starts at x text_x.
+typedef bool (*PLANET_REACH)(double ra_hours, double dec_deg);
+int identify_planet_within(PLANET_REACH reach, int text_x);
 
 // An information line (the object or the star under the cursor) on text
 // row `row` of the drawing target: the whole row cleared to colour slot 0,
 // the text at 2 cells in, 3 pixels below the row's top (higher when the
 // font needs it to stay within the row).  Returns 0.
 int draw_info_line(int row, int colour, const char *text);
+
+// The same with the text at x.
+int draw_info_line_at(int row, int x, int colour, const char *text);
 
 // The object line "%-6s %-16s %-10s %-12s %5.2f " of the number ("%4d",
 // a blank when negative), the name (cut at 24 characters), right
@@ -66,7 +75,8 @@ int draw_info_line(int row, int colour, const char *text);
 int format_planet_info(char *out, int number, const char *name, const double *ra_hours,
                        const double *dec_deg, const double *mag);
 
-// The last line identify_planet_at_cursor wrote (tests).
+// The last line identify_planet_at_cursor or identify_planet_within
+// wrote (tests).
 extern char planet_info_line[INFO_LINE_SIZE];
 
 #endif

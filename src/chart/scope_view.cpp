@@ -49,6 +49,9 @@ const struct { int element, bit; } MASK_BITS[] = {
     {SCOPE_BUTTON_TRACKS, 4}, {SCOPE_BUTTON_CROSSHAIR, 64}};
 enum { MASK_CCD_FRAME = 128, MASK_APPULSE_CIRCLE = 256 };
 
+// Where the object line of the crosshair's minor planet starts, pixels.
+enum { SCOPE_INFO_TEXT_X = 3 };
+
 // Pixels of a sprite's corner from the star: the star sits on (15, 15).
 const int SPRITE_OFFSET = STAR_SPRITE_CENTRE;
 
@@ -505,6 +508,11 @@ int set_scope_buttons_from_mask()
 int identify_star_at_scope_cursor()
 {
     return identify_star_within(scope_within_reach, visible_scope_cells);
+}
+
+int identify_planet_at_scope_cursor()
+{
+    return identify_planet_within(scope_within_reach, SCOPE_INFO_TEXT_X);
 }
 
 void reset_scope_view()

@@ -154,6 +154,13 @@ int set_scope_buttons_from_mask();
 // calls it.
 int identify_star_at_scope_cursor();
 
+// The minor planet within 4 pixels of the crosshair on both axes (the
+// lowest such slot; slots without a level are passed over), written in
+// text row 27 as the chart's identification writes it, from x 3, over
+// the whole row cleared.  Returns its slot, or -1 (the line "   Planet
+// not found.").  Nothing in the program calls it.
+int identify_planet_at_scope_cursor();
+
 // Back to the state at program start: no panel, zoom 0, no flips, the
 // crosshair at (100, 100) (tests).
 void reset_scope_view();

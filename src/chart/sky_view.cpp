@@ -93,7 +93,12 @@ int apply_key(int key, int *x, int *y)
     case KEY_CAPTURE: save_screen_pcx(); break;
     case KEY_GRID: flip_toggle(ST_GRID); chart_redraw = 1; break;
     case KEY_PLANETS: flip_toggle(ST_MINOR_PLANETS); chart_redraw = 1; break;
-    case KEY_ORIENTATION: flip(&set_ints[SI_ORIENTATION]); chart_redraw = 1; break;
+    case KEY_ORIENTATION:
+        // The ORIENTATION row shows what the key set, in a saved project too.
+        flip(&set_ints[SI_ORIENTATION]);
+        choice_lists[CHOICE_ORIENTATION].current = set_ints[SI_ORIENTATION];
+        chart_redraw = 1;
+        break;
     case KEY_CONSTELLATIONS: flip_toggle(ST_CONSTELLATIONS); chart_redraw = 1; break;
     case KEY_SCOPE:
     case KEY_SCOPE_LOWER: flip_toggle(ST_TELESCOPE_VIEW); chart_redraw = 1; break;

@@ -16,6 +16,7 @@
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "state/run_state.h"
+#include "state/settings.h"
 #include "state/status.h"
 
 HELP_TOPIC help_topics[HELP_TOPIC_CAPACITY];
@@ -171,7 +172,8 @@ int show_help()
 
 int run_help_viewer(int page, int row)
 {
-    int topic = HELP_CHART_TOPIC;
+    // Outside the settings pages F1 comes from the chart.
+    int topic = set_toggles[ST_TELESCOPE_VIEW] ? HELP_SCOPE_TOPIC : HELP_CHART_TOPIC;
     if (page >= 0 && page < HELP_CONTEXT_PAGES)
         topic = row >= 0 && row < HELP_CONTEXT_ROWS ? help_context[page * HELP_CONTEXT_ROWS + row]
                                                     : 0;

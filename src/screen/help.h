@@ -2,7 +2,8 @@
 // that F1 opens over the chart or a settings page.
 //
 // A topic is a title, its lines and up to three links.  The viewer shows
-// the topic of the current page and row (the chart: topic 1), follows a
+// the topic of the current page and row (the chart: topic 1, or topic 2
+// while the telescope view is on), follows a
 // link on '1' to '3' (Enter is '1') or a click on its button, goes back
 // the way it came on Esc, and closes on F1.  Without a help file F1 shows
 // the list of the fifteen fonts.
@@ -15,6 +16,7 @@
 
 enum {
     HELP_CHART_TOPIC = 1,
+    HELP_SCOPE_TOPIC = 2,    // the telescope view's, in the chart while it is on
     HELP_TITLE_FONT = 7,
     HELP_TITLE_SLOT = 10,
     HELP_BODY_SLOT = 9,
@@ -61,7 +63,9 @@ void unload_help_file();
 int show_help();
 
 // The viewer loop in the open help window, starting at the topic of page
-// 0..8 and row 0..19 (any other page: the chart's topic).  Returns 0.
+// 0..8 and row 0..19; on any other page (the chart, PAGE_CHART or
+// PAGE_NONE) the chart's topic, or the telescope view's while the view is
+// on (set_toggles[6]).  Returns 0.
 int run_help_viewer(int page, int row);
 
 // Draws topic with its back link (the window opened afresh, the title,

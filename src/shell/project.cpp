@@ -65,6 +65,17 @@ bool ask_about(const char *text, const char *name)
     return ask_file_question(question) == 'Y';
 }
 
+// A PROJECT NAME that names a file: one with a character that is not a
+// blank.  An empty or blank one would make the hidden file ".CFG".
+bool project_name_usable()
+{
+    const char *name = set_strings[SS_PROJECT];
+    for (int i = 0; i < SET_STRING_SIZE && name[i]; ++i)
+        if (name[i] != ' ' && name[i] != '\t')
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int make_project_file_name(char *out)
@@ -98,14 +109,9 @@ void apply_project(const unsigned char in[PROJECT_FILE_SIZE])
         set_toggles[i] = get_le_i32(in + PROJECT_TOGGLES_OFFSET + 4 * i);
     for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
         choice_lists[i].current = get_le_i32(in + PROJECT_CHOICES_OFFSET + 4 * i);
-    clamp_choice_positions();
-    // A choice's result outside its list (the lists' results index tables,
-    // the list fonts among them) is the list's position.
-    for (const CHOICE_LIST &c : choice_lists) {
-        int32_t &result = set_ints[c.target];
-        if (c.count > 0 && c.target > 0 && c.target < SET_INT_COUNT && (result < 0 || result >= c.count))
-            result = c.current;
-    }
+    // Each choice's result follows the position its row shows; the
+    // file's own results are not kept.
+    set_choice_results();
     std::memcpy(set_strings, in + PROJECT_STRINGS_OFFSET, sizeof set_strings);
     for (char *s : set_strings)
         if (!std::memchr(s, '\0', SET_STRING_SIZE))
@@ -126,6 +132,8 @@ int save_project()
     char name[PROJECT_NAME_SIZE];
     if (make_project_file_name(name) != 0)
         return report_file_error(FILE_ERROR_WRITING, set_strings[SS_PROJECT]);
+    if (!project_name_usable())
+        return report_file_error(FILE_ERROR_WRITING, name);
     const bool exists = is_regular_file(name);
     if (!ask_about(exists ? "Overwrite project %s?" : "Create project %s?", name))
         return 0;
@@ -146,6 +154,8 @@ int load_project(int ask)
     char name[PROJECT_NAME_SIZE];
     if (make_project_file_name(name) != 0)
         return report_file_error(FILE_ERROR_MISSING, set_strings[SS_PROJECT]);
+    if (!project_name_usable())
+        return report_file_error(FILE_ERROR_MISSING, name);
     FILE *f = open_regular_file(name, "rb");
     if (!f)
         return report_file_error(FILE_ERROR_MISSING, name);
@@ -198,6 +208,8 @@ int save_project_text()
     char name[PROJECT_NAME_SIZE];
     if (make_file_name(name, "INI") != 0)
         return report_file_error(FILE_ERROR_WRITING, set_strings[SS_PROJECT]);
+    if (!project_name_usable())
+        return report_file_error(FILE_ERROR_WRITING, name);
     if (!ask_about("Overwrite project %s?", name))
         return 0;
     REPLACEMENT out;

@@ -42,9 +42,10 @@ int make_project_file_name(char *out);
 void encode_project(unsigned char out[PROJECT_FILE_SIZE]);
 
 // The file's 1172 bytes into the settings: every string ends in a NUL
-// within its field, choice positions are brought into their lists (and a
-// choice's result in set_ints outside its list becomes the position), and
-// an index outside its table (planet slots, places, stars) becomes 0.
+// within its field, choice positions are brought into their lists and
+// every choice's result in set_ints is set from its position (the file's
+// own results are not kept), and an index outside its table (planet
+// slots, places, stars) becomes 0.
 // Then the place, star and planet of the indices are selected, in that
 // order (the active place is not changed).
 void apply_project(const unsigned char in[PROJECT_FILE_SIZE]);
@@ -57,7 +58,9 @@ int write_project_file(const char *path);
 // Asks "Overwrite project %s?" (the file exists) or "Create project %s?"
 // with the full name; on Y writes the file through a temporary file
 // beside it.  Returns 0, or report_file_error's result when it cannot be
-// written (the old file is then as it was).
+// written (the old file is then as it was).  An empty or blank PROJECT
+// NAME is refused at once with "Error writing %s file!": nothing is
+// asked or written.
 int save_project();
 
 // Loads the project named by set_strings[4]; with ask non-zero (LOAD
@@ -65,7 +68,8 @@ int save_project();
 // with show_loaded_project_sky; with ask 0 (the start-up) the settings
 // alone are applied.  A missing file brings "Cannot find %s file!"; a
 // file of any size but 1172 bytes, or one that cannot be read, "Error
-// reading %s file.", and changes no setting.  Returns 0, or
+// reading %s file.", and changes no setting.  An empty or blank PROJECT
+// NAME names no project: "Cannot find %s file!" at once.  Returns 0, or
 // report_file_error's result.
 int load_project(int ask);
 
@@ -82,8 +86,9 @@ void show_loaded_project_sky();
 int report_file_error(int code, const char *name);
 
 // The settings as numbered text lines into the project name with the
-// extension INI, after "Overwrite project %s?".  Nothing in the program
-// calls it.  Returns 0, or report_file_error's result.
+// extension INI, after "Overwrite project %s?" (an empty or blank name is
+// refused as save_project refuses it).  Nothing in the program calls it.
+// Returns 0, or report_file_error's result.
 int save_project_text();
 
 #endif

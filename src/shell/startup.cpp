@@ -76,6 +76,7 @@ int init_program(int depth)
     set_ints[23] = 1;  // star list font "Normal"
     set_ints[1] = 8;   // the first slot after the eight major planets
     set_int_max[1] = 1050;
+    set_choice_results();
     show_splash_screen();
 
     start_up_set_time_jd(start_julian_day);

@@ -111,6 +111,20 @@ int clamp_choice_positions()
     return corrected;
 }
 
+int set_choice_results()
+{
+    clamp_choice_positions();
+    int changed = 0;
+    for (const CHOICE_LIST &c : choice_lists) {
+        if (c.count <= 0 || c.target <= 0 || c.target >= SET_INT_COUNT)
+            continue;
+        if (set_ints[c.target] != c.current)
+            ++changed;
+        set_ints[c.target] = c.current;
+    }
+    return changed;
+}
+
 void reset_settings()
 {
     std::memset(set_doubles, 0, sizeof set_doubles);
@@ -126,6 +140,7 @@ void reset_settings()
     std::memset(set_double_max, 0, sizeof set_double_max);
     std::memset(set_int_min, 0, sizeof set_int_min);
     std::memset(set_int_max, 0, sizeof set_int_max);
+    set_choice_results();
 }
 
 namespace {

@@ -58,8 +58,16 @@ int step_choice_list(int list);
 // damaged or foreign project file) and returns the number corrected.
 int clamp_choice_positions();
 
+// Sets the result of every choice list with captions, set_ints[target],
+// from the position it shows, so that a choice row and the value behind
+// it agree (run after the starting state is set and after a project is
+// loaded).  Positions outside their list are first brought into it.
+// Returns the number of results that changed.
+int set_choice_results();
+
 // Puts banks, limits and choice lists back to their values at program
-// start (used by tests and by nothing in the program itself).
+// start, the choices' results set from their positions (used by tests
+// and, before main runs, for the banks' initial content).
 void reset_settings();
 
 // Bank entries used outside the settings pages, by name.
@@ -76,7 +84,7 @@ enum {
     SD_STAR_RA = 16, SD_STAR_DEC = 17, SD_STAR_MAG = 18,
     SD_MAP_CENTRE_RA = 20, SD_MAP_CENTRE_DEC = 21,
     SD_EPHEM_INTERVAL = 22, SD_EPHEM_START = 23,
-    SD_FOCAL_LENGTH = 26,
+    SD_APERTURE = 24, SD_FOCAL_LENGTH = 26,
     SD_CCD_WIDTH_MM = 29, SD_CCD_HEIGHT_MM = 30, SD_CCD_FOV_H = 31, SD_CCD_FOV_V = 32,
     SD_MAG_LIMIT = 37, SD_APPULSE_DISTANCE = 38
 };
@@ -93,6 +101,12 @@ enum {
     SI_PLANET_LIST_FONT = 21, SI_ORIENTATION = 22, SI_STAR_LIST_FONT = 23,
     SI_PLANET_ORDER = 25, SI_EPHEM_FILE_MODE = 27,
     SI_CCD_NUMBER = 31, SI_CCD_PIXELS_H = 32, SI_CCD_PIXELS_V = 33
+};
+
+enum {
+    // choice_lists shown on a settings row
+    CHOICE_STAR_LIST_FONT = 4, CHOICE_PLANET_LIST_FONT = 5, CHOICE_EPHEM_FILE_MODE = 6,
+    CHOICE_ORIENTATION = 7
 };
 
 enum {

@@ -6,7 +6,8 @@
 # F1 closing the window onto the chart as it was.  Then on the PLANET page
 # F1 on BRIGHTNESS H shows that row's topic, a click inside the window
 # over a settings row beneath it does nothing, and F1 leaves the page as
-# it was; on the LOCATION page F1 shows OBSERVATORY's topic.
+# it was; on the LOCATION page F1 shows OBSERVATORY's topic; back in the
+# chart with the telescope view on, F1 shows the view's topic.
 source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
@@ -90,6 +91,13 @@ mark $S/help_location.ready
 wait-file $S/help_location.go
 key F1
 key Esc
+key T
+idle 5
+key F1
+mark $S/help_scope.ready
+wait-file $S/help_scope.go
+key F1
+key T
 key Esc n y
 SCRIPT
     (cd "$S" && KORVELIN_SCRIPT="$S/script.txt" exec "$KORVELIN" "$@" >"$S/stdout.txt" 2>"$S/stderr.txt") &
@@ -140,6 +148,17 @@ SCRIPT
     check help_location CHANGED help_planet 500 "LOCATION shows the PLANET topic"
     cp "$S/help_location.png" "$S/help_location_${w}.png"
     go_on help_location
+    # In the chart with the telescope view on, F1 opens the view's topic.
+    check help_scope CHANGED topic 500 "F1 in the telescope view shows the chart's topic" \
+        CHANGED help_location 500 "F1 in the telescope view shows LOCATION's topic"
+    cp "$S/help_scope.png" "$S/help_scope_${w}.png"
+    # Its title, "TELESCOPE VIEW", is longer than "SKY CHART": more red.
+    local chart_red scope_red
+    chart_red=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 240 255 0 20 0 20)
+    scope_red=$(count_pixels help_scope "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 240 255 0 20 0 20)
+    [ "$scope_red" -gt $((chart_red * 5 / 4)) ] ||
+        fail "$w: the telescope view's topic has the chart's title ($scope_red, $chart_red red pixels)"
+    go_on help_scope
 
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$w: exit status $STATUS"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "astro/texts.h"
 #include "astro/units.h"
 #include "chart/ccd_table.h"
+#include "chart/chart_planets.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/scope_view.h"
@@ -553,4 +555,54 @@ TEST_F(ScopeMarksTest, StarAtTheCrosshairIsNamed)
     chart_sun_j2000_dec = -30.0;
     EXPECT_EQ(identify_star_at_scope_cursor(), -1);
     EXPECT_STREQ(star_info_line, "   Star not found.");
+}
+
+TEST_F(ScopeMarksTest, PlanetAtTheCrosshairIsNamed)
+{
+    set_chart_target(6.0, 30.0);
+    run_scope_view(0);
+    const double px = 1.0 / 55.0;                                 // a pixel at zoom 0, degrees
+    const double px_ra = px / 15.0 / std::cos(30.0 * M_PI / 180.0);  // the same east-west, hours
+    // Within 4 pixels each way, the lowest slot; a slot without a level
+    // at the crosshair itself is passed over.
+    struct { double ra, dec; int want; } cases[] = {
+        {6.0, 30.0 - 4.2 * px, 9},         // 4 pixels south
+        {6.0, 30.0 + 4.2 * px, 9},         // 4 north
+        {6.0 + 4.2 * px_ra, 30.0, 9},      // 4 east
+        {6.0 - 4.2 * px_ra, 30.0, 9},      // 4 west
+        {6.0, 30.0 - 5.5 * px, 10},        // 5 south: out of reach, the twin behind it found
+        {6.0 + 5.5 * px_ra, 30.0, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.want);
+        put_object(8, "Nowhere", 5, 6.0, 30.0, LEVEL_NONE);
+        put_object(9, "Vesta", 4, c.ra, c.dec, 40, 6.5);
+        put_object(10, "Twin", 7, 6.0, 30.0 + 2.0 * px, 41);
+        EXPECT_EQ(identify_planet_at_scope_cursor(), c.want);
+    }
+    put_object(9, "Vesta", 4, 6.0, 30.0 + 3.0 * px, 40, 6.5);
+    chart_jd = 2461101.5 - 2.5 / 24.0;
+    // The line in text row 27: the whole row cleared to slot 0, the text in
+    // slot 10 from x 3.
+    const int top = INFO_PLANET_ROW * cell_h;
+    rectfill(target, 0, top, target->w - 1, top + cell_h - 1, colour_table[5]);
+    EXPECT_EQ(identify_planet_at_scope_cursor(), 9);
+    EXPECT_EQ(std::string(planet_info_line).rfind("   4   Vesta ", 0), 0u) << planet_info_line;
+    EXPECT_NE(std::string(planet_info_line).find(" 6.50 "), std::string::npos) << planet_info_line;
+    EXPECT_EQ(std::string(planet_info_line).substr(std::strlen(planet_info_line) - 3), " UT");
+    EXPECT_EQ(getpixel(target, 0, top), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, target->w - 1, top + cell_h - 1), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, 0, top - 1), 0);
+    int first_lit = -1;
+    for (int x = 0; x < target->w && first_lit < 0; ++x)
+        for (int y = top; y < top + cell_h && first_lit < 0; ++y)
+            if (getpixel(target, x, y) == colour_table[SLOT_HIGHLIGHT])
+                first_lit = x;
+    EXPECT_GE(first_lit, 3);
+    EXPECT_LT(first_lit, 3 + text_length(font, "   4"));
+    // Off the crosshair: nothing found.
+    put_object(9, "Vesta", 4, 6.0, 31.0, 40);
+    put_object(10, "Twin", 7, 6.0, 29.0, 41);
+    EXPECT_EQ(identify_planet_at_scope_cursor(), -1);
+    EXPECT_STREQ(planet_info_line, "   Planet not found.");
 }

@@ -91,11 +91,14 @@ TEST_F(SkyViewTest, KeyTableRows)
     EXPECT_EQ(run_sky_chart(324), 0);
     EXPECT_EQ(capture_counter, 1);
     EXPECT_EQ(at(50, 50), 12345);
-    // n turns the chart and back.
+    // n turns the chart and back; the ORIENTATION row (and a project
+    // saved now) shows what it set.
     run_sky_chart('n');
     EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
+    EXPECT_EQ(choice_lists[CHOICE_ORIENTATION].current, 1);
     run_sky_chart('n');
     EXPECT_EQ(set_ints[SI_ORIENTATION], 0);
+    EXPECT_EQ(choice_lists[CHOICE_ORIENTATION].current, 0);
 }
 
 TEST_F(SkyViewTest, ZoomKeysAndTheirLimits)

@@ -3,6 +3,8 @@
 // data/korvelin.hlp, and every text fitting the help window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -167,9 +169,10 @@ std::string topic_text(const HELP_IMAGE &image, int topic)
     return text;
 }
 
-// F1 on every row a page can select, and in the chart, opens a topic
-// whose title is that row's label (the chart's names the chart), and
-// which says what Enter, F2 and F4 do there.
+// F1 on every row a page can select, in the chart and in the telescope
+// view, opens a topic whose title is that row's label (the chart's and
+// the view's name them), and which says what Enter, F2 and F4 do there;
+// the telescope view's names every key of the view.
 TEST(HelpTexts, EverySettingsRowAndTheChartReachTheirTopic)
 {
     const std::vector<unsigned char> bytes = file_bytes(SHIPPED);
@@ -178,6 +181,24 @@ TEST(HelpTexts, EverySettingsRowAndTheChartReachTheirTopic)
               HELP_IMAGE_OK);
     ASSERT_GE(image.topic_count, HELP_CONTEXT_USED);
     EXPECT_STREQ(image.titles.data() + image.topics[HELP_CHART_TOPIC].title_offset, "SKY CHART");
+    EXPECT_STREQ(image.titles.data() + image.topics[HELP_SCOPE_TOPIC].title_offset, "TELESCOPE VIEW");
+    {
+        const std::string text = topic_text(image, HELP_SCOPE_TOPIC);
+        // Each key of the view, as a key column of the text: set apart by
+        // blanks or a comma.
+        for (const char *key : {"4", "3", "C", "F", "Z", "5", "6", "A", "D", "N", "W", "O", "R", "2"}) {
+            bool named = false;
+            for (size_t at = text.find(key); at != std::string::npos && !named;
+                 at = text.find(key, at + 1))
+                named = (at == 0 || text[at - 1] == ' ') &&
+                        (at + 1 == text.size() || text[at + 1] == ' ' || text[at + 1] == ',');
+            EXPECT_TRUE(named) << key << " missing in\n" << text;
+        }
+        // The chart's topic leads to it.
+        const HELP_TOPIC &chart = image.topics[HELP_CHART_TOPIC];
+        EXPECT_NE(std::find(chart.links, chart.links + HELP_LINK_COUNT, HELP_SCOPE_TOPIC),
+                  chart.links + HELP_LINK_COUNT);
+    }
     int rows = 0;
     for (int page = 0; page < HELP_CONTEXT_PAGES; ++page)
         for (int row = 0; row < count_selectable_rows(page); ++row, ++rows) {
@@ -242,6 +263,7 @@ TEST_F(HelpTextsFit, EveryTextFitsTheWindowAt640x480)
         }
     }
     EXPECT_EQ(c.topics[HELP_CHART_TOPIC].title, "SKY CHART");
+    EXPECT_EQ(c.topics[HELP_SCOPE_TOPIC].title, "TELESCOPE VIEW");
 }
 
 }  // namespace

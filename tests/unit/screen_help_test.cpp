@@ -14,6 +14,8 @@
 #include "screen/help_file.h"
 #include "screen/input.h"
 #include "screen/skin/skin.h"
+#include "state/run_state.h"
+#include "state/settings.h"
 #include "state/settings_fields.h"
 #include "screen_font_fixtures.h"
 
@@ -271,6 +273,36 @@ TEST_F(HelpViewer, FollowsLinksAndGoesBackTheWayItCame)
         script(c.input);
         EXPECT_EQ(run_help_viewer(c.page, c.row), 0);
         EXPECT_EQ(topics_shown(), c.topics);
+    }
+}
+
+// While the telescope view is on, F1 in the chart (its page, or none
+// after the settings pages were left) opens the view's topic (topic 2: P
+// of the fixture); the pages keep their rows' topics.
+TEST_F(HelpViewer, TelescopeViewOpensItsOwnTopic)
+{
+    static_assert((int)HELP_SCOPE_TOPIC == (int)T_P, "the fixture's topic 2");
+    set_toggles[ST_TELESCOPE_VIEW] = 1;
+    const WAY_CASE cases[] = {
+        {PAGE_CHART, 0, "key F1", {HELP_SCOPE_TOPIC}},
+        {PAGE_CHART, 0, "key 1 Esc Esc", {HELP_SCOPE_TOPIC, T_Q, HELP_SCOPE_TOPIC}},
+        {PAGE_NONE, 0, "key F1", {HELP_SCOPE_TOPIC}},
+        {3, 2, "key F1", {T_ROW}},
+        {0, 0, "key F1", {T_P}},
+    };
+    for (const WAY_CASE &c : cases) {
+        SCOPED_TRACE(c.input);
+        shown.clear();
+        script(c.input);
+        EXPECT_EQ(run_help_viewer(c.page, c.row), 0);
+        EXPECT_EQ(topics_shown(), c.topics);
+    }
+    set_toggles[ST_TELESCOPE_VIEW] = 0;
+    for (int page : {PAGE_CHART, PAGE_NONE}) {
+        shown.clear();
+        script("key F1");
+        run_help_viewer(page, 0);
+        EXPECT_EQ(topics_shown(), std::vector<int>{T_CHART}) << page;
     }
 }
 

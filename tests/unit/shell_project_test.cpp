@@ -8,10 +8,13 @@
 #include <string>
 
 #include "chart/star_catalogue.h"
+#include "choice_rows_support.h"
 #include "chart/star_records.h"
 #include "astro/sidereal.h"
+#include "chart/ccd_table.h"
 #include "planets/current_planet.h"
 #include "planets/major_planet_records.h"
+#include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "platform/byte_order.h"
@@ -21,6 +24,7 @@
 #include "shell/time_setting.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
+#include "state/settings_fields.h"
 
 namespace {
 
@@ -305,7 +309,7 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
     put_le_i32(b + 560 + 4 * 9, 3);      // a list without captions
     put_le_i32(b + 320 + 4 * SI_PLANET_LIST_FONT, 99);  // the result of list 5, past its six fonts
     put_le_i32(b + 560 + 4 * 5, 2);
-    put_le_i32(b + 320 + 4 * SI_ORIENTATION, 1);        // within its list: kept as it is
+    put_le_i32(b + 320 + 4 * SI_ORIENTATION, 1);        // within its list, but not what it shows
     put_le_i32(b + 560 + 4 * 7, 0);
     put_le_i32(b + 1160, MAX_PLANET_SLOTS);
     put_le_i32(b + 1168, -1);
@@ -328,7 +332,8 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
         EXPECT_LT(choice_lists[i].current, choice_lists[i].count > 0 ? choice_lists[i].count : 1) << i;
     }
     EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 2);
-    EXPECT_EQ(set_ints[SI_ORIENTATION], 1);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 0);   // "North", as the row shows
+    EXPECT_TRUE(choice_results_agree());
     EXPECT_EQ(current_planet, 0);
     EXPECT_EQ(selected_star, 0);
 
@@ -341,6 +346,74 @@ TEST_F(ProjectTest, HostileContentsAreMadeSafe)
     ASSERT_EQ(load_project(0), 0);
     EXPECT_EQ(current_place, 1);
     EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Two");
+}
+
+TEST_F(ProjectTest, LoadSetsEveryChoiceResultFromItsShownPosition)
+{
+    // A file whose results disagree with the positions it keeps, as the
+    // project shipped before did: APPEND MODE at "Overwrite" with the
+    // append value behind it.
+    set_distinct_settings();
+    ASSERT_EQ(write_project_file(cfg().c_str()), 0);
+    std::string file = read_test_file(cfg());
+    unsigned char *b = (unsigned char *)&file[0];
+    struct { int list, position, result; } cases[] = {
+        {CHOICE_EPHEM_FILE_MODE, 1, 0},
+        {CHOICE_ORIENTATION, 1, 0},
+        {CHOICE_PLANET_LIST_FONT, 3, 1},
+        {CHOICE_STAR_LIST_FONT, 0, 5},
+        {1, 2, 0},   // SORT BY "OPP"
+        {8, 4, 0},   // no row, set all the same
+    };
+    for (auto c : cases) {
+        put_le_i32(b + 560 + 4 * c.list, c.position);
+        put_le_i32(b + 320 + 4 * choice_lists[c.list].target, c.result);
+    }
+    write_test_file(cfg(), file);
+    reset_settings();
+    boxes("Y");
+    ASSERT_EQ(load_project(1), 0);
+    EXPECT_TRUE(choice_results_agree());
+    for (auto c : cases) {
+        EXPECT_EQ(choice_lists[c.list].current, c.position) << c.list;
+        EXPECT_EQ(set_ints[choice_lists[c.list].target], c.position) << c.list;
+    }
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);   // overwrite, as shown
+}
+
+TEST_F(ProjectTest, EmptyOrBlankNameIsRefused)
+{
+    set_distinct_settings();
+    // The file an empty name would make, and one a blank name would.
+    const std::string hidden = dir + "/.CFG", blank = dir + "/   .CFG";
+    write_test_file(hidden, project_bytes());
+    const std::string before = project_bytes();
+    for (const char *name : {"", "   ", " \t "}) {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        std::strcpy(set_strings[SS_PROJECT], name);
+        char file[PROJECT_NAME_SIZE];
+        make_project_file_name(file);
+        boxes("YYY");
+        EXPECT_EQ(save_project(), 27);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Error writing " + std::string(file) + " file!"});
+        boxes("YYY");
+        EXPECT_EQ(load_project(1), 27);
+        EXPECT_EQ(boxes(), std::vector<std::string>{"! Cannot find " + std::string(file) + " file!"});
+        boxes("YYY");
+        EXPECT_EQ(save_project_text(), 27);
+        EXPECT_EQ(boxes().size(), 1u);
+        std::strcpy(set_strings[SS_PROJECT], "kvl001");
+        EXPECT_EQ(project_bytes(), before);
+        std::strcpy(set_strings[SS_PROJECT], name);
+    }
+    EXPECT_EQ(read_test_file(blank), "<missing>");
+    EXPECT_EQ(read_test_file(dir + "/ \t .CFG"), "<missing>");
+    EXPECT_EQ(read_test_file(dir + "/.INI"), "<missing>");
+    // A name with a blank in it is a name.
+    std::strcpy(set_strings[SS_PROJECT], " night");
+    boxes("Y");
+    EXPECT_EQ(save_project(), 0);
+    EXPECT_EQ(read_test_file(dir + "/ night.CFG").size(), (size_t)PROJECT_FILE_SIZE);
 }
 
 TEST_F(ProjectTest, ErrorBoxTextsAndAnswers)
@@ -411,4 +484,125 @@ TEST_F(ProjectTest, ShippedDefaultProjectSelectsTheFirstPlace)
     ASSERT_GT(read_place_txt(), 0);
     select_place(current_place);
     EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Greenwich");
+}
+
+namespace {
+
+// The values of the banks, as a file holds them or as they stand.
+struct BANK_VALUES {
+    double doubles[SET_DOUBLE_COUNT];
+    int32_t ints[SET_INT_COUNT];
+    int32_t toggles[SET_TOGGLE_COUNT];
+    int32_t choices[CHOICE_LIST_COUNT];
+    char strings[SET_STRING_COUNT][SET_STRING_SIZE];
+};
+
+BANK_VALUES bank_values_of(const unsigned char *file)
+{
+    BANK_VALUES b;
+    for (int i = 0; i < SET_DOUBLE_COUNT; ++i)
+        b.doubles[i] = get_le_f64(file + PROJECT_DOUBLES_OFFSET + 8 * i);
+    for (int i = 0; i < SET_INT_COUNT; ++i)
+        b.ints[i] = get_le_i32(file + PROJECT_INTS_OFFSET + 4 * i);
+    for (int i = 0; i < SET_TOGGLE_COUNT; ++i)
+        b.toggles[i] = get_le_i32(file + PROJECT_TOGGLES_OFFSET + 4 * i);
+    for (int i = 0; i < CHOICE_LIST_COUNT; ++i)
+        b.choices[i] = get_le_i32(file + PROJECT_CHOICES_OFFSET + 4 * i);
+    std::memcpy(b.strings, file + PROJECT_STRINGS_OFFSET, sizeof b.strings);
+    return b;
+}
+
+// Every row of the field table against its limits: toggles 0 or 1,
+// choices within their lists and their results set from them, numbers
+// within the editors' limits, texts within the string editor's length.
+void expect_rows_within_limits(const BANK_VALUES &b, const std::string &what, int skip_int = -1)
+{
+    SCOPED_TRACE(what);
+    const int camera = b.ints[SI_CCD_NUMBER];
+    ASSERT_GE(camera, 0);
+    ASSERT_LT(camera, NUM_CCD_MODELS);
+    int rows = 0;
+    for (int p = 0; p < SETTINGS_PAGE_COUNT; ++p)
+        for (int r = 0; r < SETTINGS_PAGE_ROWS; ++r) {
+            const FIELD_DEF &f = settings_fields[p][r];
+            SCOPED_TRACE(std::string(f.label) + " (page " + std::to_string(p) + ")");
+            const int v = f.var;
+            if (f.kind == FIELD_TOGGLE) {
+                EXPECT_TRUE(b.toggles[v] == 0 || b.toggles[v] == 1) << b.toggles[v];
+            } else if (f.kind == FIELD_CHOICE) {
+                EXPECT_GE(b.choices[v], 0);
+                EXPECT_LT(b.choices[v], choice_lists[v].count);
+                EXPECT_EQ(b.ints[choice_lists[v].target], b.choices[v]);
+            } else if (f.kind != FIELD_EDIT && f.kind != FIELD_READ_ONLY) {
+                continue;
+            } else if (f.type == VALUE_DECIMAL) {
+                EXPECT_GE(b.doubles[v], set_double_min[v]);
+                EXPECT_LE(b.doubles[v], set_double_max[v]);
+            } else if (f.type == VALUE_INTEGER && (v == SI_CCD_PIXELS_H || v == SI_CCD_PIXELS_V)) {
+                // Only 0 passes these two editors: the camera table sets
+                // them, and the project holds its camera's.
+                EXPECT_EQ(b.ints[v], v == SI_CCD_PIXELS_H ? ccd_models[camera].pixels_x
+                                                         : ccd_models[camera].pixels_y);
+            } else if (f.type == VALUE_INTEGER && v == skip_int) {
+                continue;
+            } else if (f.type == VALUE_INTEGER) {
+                EXPECT_GE(b.ints[v], set_int_min[v]);
+                EXPECT_LE(b.ints[v], set_int_max[v]);
+            } else if (f.type == VALUE_STRING) {
+                EXPECT_LE((int)strnlen(b.strings[v], SET_STRING_SIZE), set_string_max[v]);
+            }
+            ++rows;
+        }
+    EXPECT_EQ(rows, skip_int < 0 ? 78 : 77);   // every toggle, choice, edit and read-only row
+}
+
+}  // namespace
+
+TEST_F(ProjectTest, ShippedDefaultProjectLiesWithinEveryRowsLimits)
+{
+    // The limits the pages give after start-up: the fixed ones and those
+    // of the shipped database and Tycho catalogue; no appulse yet.
+    set_data_directory(KORVELIN_SOURCE_DIR "/data/");
+    reset_places();
+    reset_ccd_table();
+    ASSERT_EQ(load_default_planet_database(), 0);
+    ASSERT_GT(load_star_catalogue(CATALOGUE_TYCHO), -1);
+    ASSERT_GT(star_count, 0);
+    set_int_max[SI_APPULSE_NUMBER] = 0;
+    ASSERT_GT(read_place_txt(), 0);
+
+    // The file's own values, and the settings the program's reader makes
+    // of it, with the place, star and minor planet of its indices selected
+    // (a Tycho star's number is beyond what STAR NUMBER accepts).
+    const std::string file = read_test_file(KORVELIN_SOURCE_DIR "/data/kvl001.CFG");
+    ASSERT_EQ(file.size(), (size_t)PROJECT_FILE_SIZE);
+    expect_rows_within_limits(bank_values_of((const unsigned char *)file.data()), "the file");
+    ASSERT_EQ(load_project(0), 0);
+    EXPECT_TRUE(boxes().empty());
+    unsigned char loaded[PROJECT_FILE_SIZE];
+    encode_project(loaded);
+    expect_rows_within_limits(bank_values_of(loaded), "loaded", SI_STAR_NUMBER);
+    EXPECT_TRUE(choice_results_agree());
+
+    // The pages work at once: a telescope and camera, an appulse distance
+    // (the circle's radius), an ephemeris of a month from the day the
+    // project was made, its file.
+    EXPECT_GT(set_doubles[SD_APPULSE_DISTANCE], 0.0);
+    EXPECT_LE(set_doubles[SD_APPULSE_DISTANCE], 0.5);
+    EXPECT_GE(set_doubles[SD_APERTURE], 50.0);
+    EXPECT_GE(set_doubles[SD_FOCAL_LENGTH] / set_doubles[SD_APERTURE], 2.0);
+    EXPECT_GT(set_doubles[SD_CCD_FOV_H], 1.0);
+    EXPECT_GE(set_ints[SI_EPHEM_COUNT], 10);
+    EXPECT_GT(set_doubles[SD_EPHEM_INTERVAL], 0.0);
+    EXPECT_GT(set_doubles[SD_EPHEM_START], 2461000.0);   // after 2025
+    EXPECT_EQ(set_doubles[SD_JULIAN_DAY], set_doubles[SD_EPHEM_START]);
+    EXPECT_GT(std::strlen(set_strings[SS_EPHEM_FILE]), 0u);
+    EXPECT_EQ(std::strchr(set_strings[SS_EPHEM_FILE], ' '), nullptr);
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);   // "Overwrite", as shown
+    // The file's planet fields are those of the first minor planet.
+    const BANK_VALUES in_file = bank_values_of((const unsigned char *)file.data());
+    EXPECT_EQ(current_planet, 8);
+    EXPECT_STREQ(in_file.strings[SS_PLANET_NAME], planets[8].name);
+    EXPECT_EQ(in_file.ints[SI_PLANET_EPOCH], planets[8].epoch);
+    clear_star_catalogue();
 }

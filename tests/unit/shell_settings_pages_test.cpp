@@ -24,6 +24,7 @@
 #include "screen/field_editors.h"
 #include "screen/panels.h"
 #include "shell/active_place.h"
+#include "shell/list_pages.h"
 #include "shell/page_hooks.h"
 #include "shell/settings_page_drawing.h"
 #include "shell/settings_pages.h"
@@ -395,6 +396,36 @@ TEST_F(SettingsPages, F2ByPage)
     set_ints[SI_PLANET_SLOT] = 3000;
     run(PAGE_PLANET, "key F2\nkey Esc");
     EXPECT_EQ(planets[3000].number, -1);
+}
+
+TEST_F(SettingsPages, F2OnEphemerisAtTheStartingStateAsksBeforeOverwriting)
+{
+    // The starting state shows APPEND MODE "Overwrite": F2 on an existing
+    // file asks "Overwrite file ...?", and the N typed for it is the
+    // answer, not a pick of ephemeris row 13 ('n').
+    std::snprintf(set_strings[SS_EPHEM_FILE], SET_STRING_SIZE, "ephem.txt");
+    const std::vector<unsigned char> old = {'o', 'l', 'd', '\r', '\n'};
+    FILE *f = std::fopen(data->path("ephem.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(old.data(), 1, old.size(), f), old.size());
+    ASSERT_EQ(std::fclose(f), 0);
+    set_ints[SI_EPHEM_COUNT] = 20;
+    set_doubles[SD_EPHEM_INTERVAL] = 1;
+    set_doubles[SD_EPHEM_START] = START_JD;
+    generate_ephemeris(8);
+    ASSERT_EQ(ephemeris_pos, 20);
+    selected_ephemeris = 0;
+    saved_page_rows[PAGE_EPHEMERIS] = 0;
+    run(PAGE_EPHEMERIS, "key F2\nkey y\nkey n\nkey Esc");
+    EXPECT_EQ(page_hook_calls.last_ephemeris_mode, 1);
+    EXPECT_EQ(read_bytes(data->path("ephem.txt")), old);
+    EXPECT_EQ(selected_ephemeris, 0);
+    // Y to both questions puts the page in the file's place.
+    run(PAGE_EPHEMERIS, "key F2\nkey y\nkey y\nkey Esc");
+    const std::vector<unsigned char> now = read_bytes(data->path("ephem.txt"));
+    EXPECT_GT(now.size(), old.size());
+    EXPECT_NE(std::vector<unsigned char>(now.begin(), now.begin() + 3),
+              std::vector<unsigned char>(old.begin(), old.begin() + 3));
 }
 
 TEST_F(SettingsPages, F4PointsTheChartAndLeavesOnItsFourPages)

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "choice_rows_support.h"
 #include "input_test_setup.h"
 #include "platform/paths.h"
 #include "screen/fonts.h"
@@ -76,6 +77,9 @@ TEST_F(ShellStartup, RunsItsStepsAndWaitsThreeTimes)
     EXPECT_EQ(set_ints[21], 1);
     EXPECT_EQ(set_ints[23], 1);
     EXPECT_EQ(set_ints[5], 0);
+    // Every choice row shows the value behind it: APPEND MODE "Overwrite".
+    EXPECT_TRUE(choice_results_agree());
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);
     // The chart shows the clock's instant at the default place (zone 0),
     // seconds included; the date fields keep the minute.
     EXPECT_NEAR(chart_jd, 2461101.5 - 2.5 / 24.0 + 45.0 / 86400.0, 1e-8);

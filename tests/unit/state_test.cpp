@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "choice_rows_support.h"
 #include "platform/paths.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -71,6 +72,34 @@ TEST_F(StateTest, ChoiceStepsWrapAndFeedTarget)
     choice_lists[4].current = -3;
     EXPECT_EQ(clamp_choice_positions(), 2);
     EXPECT_EQ(choice_lists[1].current, 0);
+}
+
+TEST_F(StateTest, ChoiceResultsFollowTheShownPositions)
+{
+    // The starting state: APPEND MODE shows "Overwrite" and F2 on
+    // EPHEMERIS overwrites; the list fonts show "Normal".
+    EXPECT_TRUE(choice_results_agree());
+    EXPECT_STREQ(choice_lists[CHOICE_EPHEM_FILE_MODE].captions[choice_lists[CHOICE_EPHEM_FILE_MODE].current],
+                 "Overwrite");
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);
+    EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 1);
+    EXPECT_EQ(set_ints[SI_STAR_LIST_FONT], 1);
+    // Results that disagree, and a position outside its list, are set
+    // from what the rows show; a list without captions keeps its entry.
+    set_ints[SI_EPHEM_FILE_MODE] = 0;
+    set_ints[SI_ORIENTATION] = 1;
+    choice_lists[CHOICE_PLANET_LIST_FONT].current = 4;
+    choice_lists[CHOICE_STAR_LIST_FONT].current = 17;
+    set_ints[0] = 5;
+    EXPECT_FALSE(choice_results_agree());
+    EXPECT_EQ(set_choice_results(), 4);
+    EXPECT_TRUE(choice_results_agree());
+    EXPECT_EQ(set_ints[SI_EPHEM_FILE_MODE], 1);
+    EXPECT_EQ(set_ints[SI_ORIENTATION], 0);
+    EXPECT_EQ(set_ints[SI_PLANET_LIST_FONT], 4);
+    EXPECT_EQ(set_ints[SI_STAR_LIST_FONT], 0);
+    EXPECT_EQ(set_ints[0], 5);
+    EXPECT_EQ(set_choice_results(), 0);
 }
 
 TEST_F(StateTest, StatusTexts)
