@@ -191,6 +191,23 @@ int sky_cell_of(double ra_hours, double dec_degrees)
     return (int)column + 24 * (int)band;
 }
 
+int compute_geocentric_place(int slot, double jd, GEOCENTRIC_PLACE *out)
+{
+    if (!planet_slot_valid(slot))
+        return -1;
+    EARTH_STATE earth;
+    compute_earth(jd, &earth);
+    PLACE_RESULT place;
+    if (geocentric_place(slot, jd, earth, &place) != 0)
+        return -1;
+    out->ra_hours = place.ra_hours;
+    out->dec_degrees = place.dec_degrees;
+    out->delta = place.delta;
+    out->r = place.r;
+    out->q = place.q;
+    return 0;
+}
+
 int compute_next_day_positions(double jd)
 {
     int count = slots_in_use();
