@@ -183,12 +183,36 @@ void write_status_line(int result)
     }
     if (!draw_target)
         return;
-    const int h = draw_target->h;
-    fill_box(0, h - STATUS_HEIGHT, STATUS_RIGHT, h - 1, colour_table[SLOT_STATUS_BOX]);
-    draw_text(STATUS_TEXT_X, h - STATUS_TEXT_DY, colour_table[SLOT_STATUS_TEXT], chart_status_text);
+    int x1, y1, x2, y2;
+    chart_status_box(&x1, &y1, &x2, &y2);
+    fill_box(x1, y1, x2, y2, colour_table[SLOT_STATUS_BOX]);
+    draw_text(STATUS_TEXT_X, draw_target->h - STATUS_TEXT_DY, colour_table[SLOT_STATUS_TEXT],
+              chart_status_text);
+}
+
+// Keys whose pass, when it does not redraw, changes the chart bitmap only
+// under the cursor's old and new places.
+bool cursor_only_key(int key)
+{
+    return key == KEY_UP || key == KEY_LEFT || key == KEY_DOWN || key == KEY_RIGHT ||
+           key == KEY_STEP_UP || key == KEY_STEP_DOWN;
+}
+
+void copy_cursor_area(int x, int y)
+{
+    blit_chart_area(x - HALF_SPRITE, y - HALF_SPRITE, CURSOR_SPRITE_SIZE, CURSOR_SPRITE_SIZE);
 }
 
 }  // namespace
+
+void chart_status_box(int *x1, int *y1, int *x2, int *y2)
+{
+    const int h = draw_target ? draw_target->h : 0;
+    *x1 = 0;
+    *y1 = h - STATUS_HEIGHT;
+    *x2 = STATUS_RIGHT;
+    *y2 = h - 1;
+}
 
 void reset_sky_chart()
 {
@@ -251,6 +275,8 @@ int redraw_sky_chart()
 int run_sky_chart(int key)
 {
     int result = 0;
+    bool redrawn = false;
+    const int left_x = cursor_x, left_y = cursor_y;
     if (key == KEY_REDRAW)
         chart_redraw = 1;
     if (key != 0 && chart_bitmap) {
@@ -270,13 +296,22 @@ int run_sky_chart(int key)
         cursor_step = clamp_int(cursor_step, MIN_CURSOR_STEP, MAX_CURSOR_STEP);
         if (x != cursor_x || y != cursor_y)
             move_cursor(x, y);
-        if (chart_redraw)
+        if (chart_redraw) {
             result = redraw_sky_chart();
+            redrawn = true;
+        }
         chart_redraw = 0;
     }
     write_status_line(result);
     if (set_toggles[ST_TELESCOPE_VIEW])
         run_scope_view(key);
-    blit_chart();
+    if (cursor_only_key(key) && !redrawn && !set_toggles[ST_TELESCOPE_VIEW]) {
+        if (cursor_x != left_x || cursor_y != left_y) {
+            copy_cursor_area(left_x, left_y);
+            copy_cursor_area(cursor_x, cursor_y);
+        }
+    } else {
+        blit_chart();
+    }
     return result;
 }
