@@ -243,7 +243,7 @@ int draw_constellations()
     // the chart draws nothing, except the first step's point when a run
     // is open (the same pixel at both ends): that step alone is taken.
     const CHART_FIELD field = current_chart_field();
-    const BOUNDARY_BOUND *bounds = boundary_bounds();
+    const BOUNDARY_BOUND *bounds = field.bounded ? boundary_bounds() : nullptr;
     CHART_RUN run;
     double prev_ra = 0.0, prev_dec = 0.0;
     for (int i = 0; i < boundary_vertex_count; ++i) {
