@@ -4,20 +4,21 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_JOBS  ?= 4
+FUZZ_JOBS  ?= $(shell nproc)
 WALK_SEED  ?= 1
 SOAK_INPUTS ?= 10000
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Debian packages the build, the tests and the benchmarks need.
-PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth xdotool imagemagick x11-apps x11-utils \
-            clang libclang-rt-14-dev python3
+# Debian packages building and running the program need (make run) ...
+RUN_PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev x11-utils
+# ... and those the tests and the benchmarks add (make test).
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick \
+                 x11-apps clang libclang-rt-14-dev python3
 # Debian packages the data converters read (make data only).
 DATA_PACKAGES := kstars-data
 
-.PHONY: all deps data-deps build build-asan build-fuzz run test test-unit test-ui fuzz soak bench data clean
+.PHONY: all deps run-deps data-deps build build-asan build-fuzz build-replay run test test-unit test-ui fuzz soak bench data clean
 
 all: build
 
@@ -32,18 +33,24 @@ define install_missing
 	fi
 endef
 
+run-deps:
+	$(call install_missing,$(RUN_PACKAGES))
+
 deps:
-	$(call install_missing,$(PACKAGES))
+	$(call install_missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
 
 data-deps:
 	$(call install_missing,$(DATA_PACKAGES))
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The program, its tools and (where GoogleTest and Google Benchmark are
+# installed) the unit tests and the benchmarks; make test requires them.
+build: run-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF \
+	  -DKORVELIN_TESTS=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests korvelin korvelin_data
 
 # The fuzz harnesses (fuzz/), built with clang and libFuzzer.
@@ -52,9 +59,15 @@ build-fuzz: deps
 	  -DKORVELIN_FUZZ=ON -DKORVELIN_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_harnesses
 
-# Every harness for FUZZ_SECONDS from the seeds cut from data/.
-fuzz: build-fuzz
-	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+# The fuzz harnesses again, without the sanitizers: each corpus is run
+# through them once more under the C library's heap checks.
+build-replay: build
+	cmake --build $(BUILD) -j $(JOBS) --target fuzz_replays
+
+# Every harness for FUZZ_SECONDS from the seeds cut from data/ and the
+# files in fuzz/corpus/, then its corpus under the heap checks.
+fuzz: build-fuzz build-replay
+	sh fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(BUILD)
 
 # After the program's own message, say when the reason is that no X
 # display could be reached.
@@ -65,15 +78,16 @@ run: build
 	    printf '\nmake run: no X display found (DISPLAY=%s cannot be reached)\n' "$$DISPLAY"; fi; \
 	  exit $$status; }
 
-# Unit tests first (plain, then under the sanitizers), then the whole
-# program under Xvfb, a short random walk through the program built with
-# the sanitizers, and every fuzz harness for a few seconds.
-test: build build-asan build-fuzz
-	cd $(BUILD) && ctest -L unit -j $(JOBS) --output-on-failure
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest -L unit -j $(JOBS) --output-on-failure
-	cd $(BUILD) && ctest -L ui -j 4 --output-on-failure
-	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/walk --inputs 1000 --seed $(WALK_SEED)
-	FUZZ_SEED=1 sh fuzz/run_fuzz.sh $(FUZZ_BUILD) 10 $(FUZZ_JOBS)
+# Every test: the packages they need, the four builds, then the unit
+# tests (plain and under the sanitizers), the whole-program tests under
+# Xvfb, a short random walk through the sanitizer build and every fuzz
+# harness for a few seconds, side by side, ending in one table
+# (tests/run_all.sh).
+test: export MAKE_TEST_STARTED := $(shell date +%s)
+test:
+	@$(MAKE) --no-print-directory deps
+	@$(MAKE) --no-print-directory build build-asan build-fuzz build-replay TEST_FLAGS=-DKORVELIN_TESTS=ON
+	@bash tests/run_all.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WALK_SEED)
 
 # The long random walk (a fresh seed each time unless WALK_SEED is given
 # on the command line).
@@ -81,7 +95,8 @@ soak: build-asan
 	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/soak --inputs $(SOAK_INPUTS) \
 	  $(if $(filter command line,$(origin WALK_SEED)),--seed $(WALK_SEED))
 
-bench: build
+bench: deps
+	@$(MAKE) --no-print-directory build TEST_FLAGS=-DKORVELIN_TESTS=ON
 	$(BUILD)/korvelin_bench
 
 # Rebuilds every file in data/ from its Debian source packages (installed

@@ -48,11 +48,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkfifo "$WORK/display"
-Xvfb -displayfd 3 -screen 0 "${WIDTH}x${HEIGHT}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r display <"$WORK/display"
-export DISPLAY=":$display"
+# The X server as the whole-program tests start theirs.
+read -r DISPLAY XVFB_PID < <(bash "$(dirname "$0")/../tests/ui/common.bash" start-xvfb \
+    "$WIDTH" "$HEIGHT" "$WORK")
+[ -n "$XVFB_PID" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY
 
 {
     echo "clock $CLOCK"

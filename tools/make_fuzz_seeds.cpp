@@ -104,6 +104,44 @@ void star_seeds(const std::string &data)
     set_data_directory(nullptr);
 }
 
+// A 24 x 12 BMP run-length coded at `bits` (8 or 4), with every kind of
+// code: runs, literals, ends of line, a move and the end of picture.
+std::string rle_bmp(int bits)
+{
+    const int w = 24, h = 12, colours = bits == 8 ? 256 : 16;
+    std::string codes;
+    auto add = [&codes](std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            codes += (char)b;
+    };
+    for (int row = 0; row < h; ++row) {
+        if (row == h / 2) {
+            add({0, 2, 4, 1});  // a move: four pixels right, one row up
+            ++row;
+            add({20, bits == 8 ? row : 0x35});
+        } else if (row % 2 == 0) {
+            add({0, w});  // a literal of the whole row
+            for (int i = 0; i < (bits == 8 ? w : w / 2); ++i)
+                add({(row * 16 + i * 5) & (bits == 8 ? 255 : 0x77)});
+        } else {
+            for (int run = 0; run < w / 6; ++run)
+                add({6, bits == 8 ? run * 9 : 0x12 + run});
+        }
+        add({0, 0});
+    }
+    add({0, 1});
+    const uint32_t offset = 54 + 4 * colours, size = offset + (uint32_t)codes.size();
+    std::string s = "BM";
+    auto u32 = [&s](uint32_t v) { for (int i = 0; i < 4; ++i) s += (char)(v >> (8 * i)); };
+    auto u16 = [&s](uint32_t v) { s += (char)v; s += (char)(v >> 8); };
+    u32(size); u32(0); u32(offset);
+    u32(40); u32(w); u32(h); u16(1); u16((uint32_t)bits);
+    u32(bits == 8 ? 1 : 2); u32((uint32_t)codes.size()); u32(0); u32(0); u32(0); u32(0);
+    for (int i = 0; i < colours; ++i)
+        u32((uint32_t)(i * 0x010101 * (bits == 8 ? 1 : 16)));
+    return s + codes;
+}
+
 // A small picture in each format the skin loader is given.
 void image_seeds()
 {
@@ -120,6 +158,8 @@ void image_seeds()
         if (save_bitmap(seed_path("skin_bitmap", name).c_str(), bmp, pal) != 0)
             failed = true;
     destroy_bitmap(bmp);
+    write_seed("skin_bitmap", "rle8.bmp", rle_bmp(8));
+    write_seed("skin_bitmap", "rle4.bmp", rle_bmp(4));
 }
 
 void skin_seed()

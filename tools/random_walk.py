@@ -63,23 +63,45 @@ def draw_input(rng, width, height):
     return "idle %d" % rng.randint(1, 5)
 
 
+# The X server start the whole-program tests use.
+XVFB_START = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui",
+                          "common.bash")
+
+
 class Xvfb:
-    def __init__(self, width, height, log):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            self.display = ":" + f.readline().strip()
+    """An X server of the run's own, started as the whole-program tests
+    start theirs (tests/ui/common.bash): it does not reset when a client
+    leaves, and it accepts connections before the program is started."""
+
+    def __init__(self, width, height, run_dir):
+        out = subprocess.run(["bash", XVFB_START, "start-xvfb", str(width), str(height), run_dir],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                             check=False)
+        words = out.stdout.split()
+        if out.returncode != 0 or len(words) != 2:
+            raise RuntimeError("Xvfb did not start: " + out.stdout.strip())
+        self.display, self.pid = words[0], int(words[1])
+
+    def gone(self):
+        """The server has ended (a zombie waiting for whoever adopted it
+        counts as ended)."""
+        try:
+            with open("/proc/%d/stat" % self.pid) as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+        except (OSError, IndexError):
+            return True
 
     def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
+        """Ends the server and waits until it is gone (it is not our child)."""
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.kill(self.pid, sig)
+            except ProcessLookupError:
+                return
+            for _ in range(100):
+                if self.gone():
+                    return
+                time.sleep(0.05)
 
 
 def sanitizer_report(text):
@@ -126,8 +148,7 @@ def run_once(args, run_no, mode, inputs, final):
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
 
-    log = open(os.path.join(run_dir, "xvfb.log"), "w")
-    xvfb = Xvfb(width, height, log)
+    xvfb = Xvfb(width, height, run_dir)
     env = dict(os.environ, DISPLAY=xvfb.display, KORVELIN_SCRIPT=script,
                ASAN_OPTIONS="detect_leaks=0:abort_on_error=0",
                UBSAN_OPTIONS="print_stacktrace=1")
@@ -137,7 +158,6 @@ def run_once(args, run_no, mode, inputs, final):
         proc = subprocess.Popen(argv, cwd=run_dir, env=env, stdout=out, stderr=err)
         status = wait_answering(proc, run_dir, args.timeout)
     xvfb.stop()
-    log.close()
     with open(stderr_path, errors="replace") as f:
         errors = f.read()
     replay = "(cd %s && DISPLAY=... KORVELIN_SCRIPT=%s %s)" % (run_dir, script, " ".join(argv))

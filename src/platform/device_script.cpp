@@ -49,6 +49,9 @@ int script_idle_left = 0;
 int script_clock_fixed = 0;
 time_t script_clock = 0;
 int script_cell_w = 8, script_cell_h = 16;
+// Why the last script was refused, and the line being read.
+char script_error[160] = "";
+int script_line_number = 0;
 const char *script_wait_path = nullptr;  // no input until this file exists
 
 struct KEY_NAME {
@@ -115,10 +118,22 @@ int equal_nocase(const char *a, const char *b)
     return *a == *b;
 }
 
+// Notes why the current line is refused (what, and the word it was
+// given when there is one) and returns -1.
+int refuse(const char *what, const char *word)
+{
+    if (word)
+        std::snprintf(script_error, sizeof script_error, "line %d: %s \"%.64s\"",
+                      script_line_number, what, word);
+    else
+        std::snprintf(script_error, sizeof script_error, "line %d: %s", script_line_number, what);
+    return -1;
+}
+
 int add_step(const SCRIPT_STEP &step)
 {
     if (script_step_count >= SCRIPT_STEP_COUNT)
-        return -1;
+        return refuse("more steps than a script holds", nullptr);
     script_steps[script_step_count++] = step;
     return 0;
 }
@@ -169,7 +184,7 @@ int parse_line(const char *line)
         while (next_word(&p, name, sizeof name)) {
             int value = script_key_value(name);
             if (value < 0)
-                return -1;
+                return refuse("unknown key name", name);
             step.kind = STEP_KEY;
             step.a = value;
             step.b = together && !first;
@@ -177,7 +192,7 @@ int parse_line(const char *line)
                 return -1;
             first = 0;
         }
-        return first ? -1 : 0;
+        return first ? refuse("no key name after", word) : 0;
     }
     struct { const char *name; int buttons; int cell; } mouse_words[] = {
         {"click", 1, 0}, {"click-cell", 1, 1}, {"rclick", 2, 0}, {"rclick-cell", 2, 1},
@@ -189,8 +204,10 @@ int parse_line(const char *line)
         char xs[32], ys[32];
         next_word(&p, xs, sizeof xs);
         next_word(&p, ys, sizeof ys);
-        if (parse_int(xs, &step.a) < 0 || parse_int(ys, &step.b) < 0)
-            return -1;
+        if (parse_int(xs, &step.a) < 0)
+            return refuse("not a coordinate", xs);
+        if (parse_int(ys, &step.b) < 0)
+            return refuse("not a coordinate", ys);
         step.kind = STEP_MOUSE;
         step.c = m.buttons;
         step.d = m.cell;
@@ -218,7 +235,7 @@ int parse_line(const char *line)
             char *end = nullptr;
             long long v = std::strtoll(rest, &end, 10);
             if (end == rest || (*end && *end != ' '))
-                return -1;
+                return refuse("not a clock time", rest);
             step.clock_value = (time_t)v;
         }
         step.kind = STEP_CLOCK;
@@ -228,7 +245,7 @@ int parse_line(const char *line)
         char n[32];
         next_word(&p, n, sizeof n);
         if (parse_int(n, &step.a) < 0 || step.a < 0)
-            return -1;
+            return refuse("not a number of idle turns", n);
         step.kind = STEP_IDLE;
         return add_step(step);
     }
@@ -241,7 +258,7 @@ int parse_line(const char *line)
         while (*p == ' ' || *p == '\t')
             ++p;
         if (!*p)
-            return -1;
+            return refuse("no path after", word);
         std::snprintf(step.path, sizeof step.path, "%s", p);
         step.kind = w.kind;
         return add_step(step);
@@ -250,7 +267,7 @@ int parse_line(const char *line)
         step.kind = STEP_QUIT;
         return add_step(step);
     }
-    return -1;
+    return refuse("unknown command", word);
 }
 
 void reset_script_state()
@@ -424,10 +441,13 @@ int start_device_script_text(const char *text)
 {
     script_active = 0;
     reset_script_state();
+    script_error[0] = 0;
+    script_line_number = 0;
     if (!text)
         return -1;
     const char *p = text;
     while (*p) {
+        ++script_line_number;
         char line[512];
         int n = 0;
         while (*p && *p != '\n') {
@@ -450,14 +470,21 @@ int start_device_script_text(const char *text)
 int start_device_script(const char *path)
 {
     FILE *f = open_regular_file(path, "rb");
-    if (!f)
+    if (!f) {
+        std::snprintf(script_error, sizeof script_error, "%s", std::strerror(errno));
         return -1;
+    }
     enum { SCRIPT_TEXT_SIZE = 65536 };
     static char text[SCRIPT_TEXT_SIZE];
     size_t n = std::fread(text, 1, SCRIPT_TEXT_SIZE - 1, f);
     std::fclose(f);
     text[n] = 0;
     return start_device_script_text(text);
+}
+
+const char *device_script_error()
+{
+    return script_error;
 }
 
 void stop_device_script()

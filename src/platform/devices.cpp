@@ -37,7 +37,8 @@ int start_graphics_library()
     int result = allegro_init();
     const char *script = std::getenv("KORVELIN_SCRIPT");
     if (script && script[0] && start_device_script(script) < 0)
-        std::fprintf(stderr, "korvelin: cannot use device script %s\n", script);
+        std::fprintf(stderr, "korvelin: cannot use device script %s: %s\n", script,
+                     device_script_error());
     return result;
 }
 

@@ -106,6 +106,11 @@ int start_device_script_text(const char *text);
 // The same from a file.  -1 when it cannot be read or parsed.
 int start_device_script(const char *path);
 
+// Why the last script was refused: the line's number, what is wrong and
+// the word it gave ("line 3: unknown key name \"Delete\""), or why its
+// file could not be opened.  Empty after a script that was read.
+const char *device_script_error();
+
 // Back to the library's devices.
 void stop_device_script();
 

@@ -579,7 +579,7 @@ int fill_appulse_list_page(int first_line, int first, int rows)
             std::snprintf(partner, sizeof partner, "* %-17s %5.2f %5.2f", star, magnitude,
                           a.separation * 60.0);
         }
-        std::snprintf(text, sizeof text, "%-5d %-5d %-17s %5.2f %s", index, number, name,
+        std::snprintf(text, sizeof text, "%-5d %-5d %-17s %5.2f %.100s", index, number, name,
                       planet_magnitude(a.planet), partner);
         set_list_line(first_line + i, text);
         LIST_LINE *l = row_line(first_line, i);

@@ -29,9 +29,11 @@ wait_for_window
 # Focus follows the pointer; below the chart it moves nothing.
 xdotool mousemove 600 470
 
+# Each key waits until the program has drawn what it asked for: a key that
+# arrives while it still works is typed ahead and dropped.
 press() {
     xdotool key "$1" 2>/dev/null
-    sleep 0.5
+    wait_idle
 }
 box_shown() { ! is_black "$1" 320 208; }
 # changed A B: pixels of the chart area that differ between two shots.
@@ -93,7 +95,6 @@ shot centred
 # F10: the current object is slot 0, Mercury: Mercury0.pcx beside the
 # program, the screen's size.
 press F10
-sleep 0.5
 [ -f "$S/program/Mercury0.pcx" ] || fail "F10: no Mercury0.pcx ($(ls "$S/program"))"
 size=$(identify -format '%w %h' "$S/program/Mercury0.pcx")
 [ "$size" = "640 480" ] || fail "F10: the capture is $size"

@@ -3,6 +3,55 @@
 
 set -u
 
+# xvfb_launch WIDTH HEIGHT DIR: an X server of its own on a free display,
+# its screen WIDTH x HEIGHT x 24, its log DIR/xvfb.log.  -noreset: without
+# it the server resets when its last client leaves (xdotool, xdpyinfo)
+# and drops a client that connects meanwhile, before the handshake.
+# Returns once the server accepts connections, with XVFB_PID and
+# XVFB_DISPLAY (":N") set; 1 when no server could be started.
+xvfb_launch() {
+    local fifo="$3/xvfb.display" display try
+    XVFB_PID=
+    XVFB_DISPLAY=
+    # Servers started side by side can meet on one display number; the
+    # loser answers no client.  Such a server is replaced by a new one.
+    for try in 1 2 3 4 5; do
+        rm -f "$fifo"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset \
+            3>"$fifo" >"$3/xvfb.log" 2>&1 </dev/null &
+        XVFB_PID=$!
+        display=
+        read -r -t 20 display <"$fifo"
+        rm -f "$fifo"
+        if [ -n "$display" ]; then
+            for _ in $(seq 50); do
+                if xdpyinfo -display ":$display" >/dev/null 2>&1; then
+                    XVFB_DISPLAY=":$display"
+                    return 0
+                fi
+                kill -0 "$XVFB_PID" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+        sleep 0.$((RANDOM % 5 + 1))
+    done
+    return 1
+}
+
+# Run as a command rather than sourced, "common.bash start-xvfb WIDTH
+# HEIGHT DIR" starts a server as the tests do, prints "DISPLAY PID" and
+# leaves it running for the caller to stop (tools/random_walk.py).
+if [ "${1:-}" = start-xvfb ] && [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    xvfb_launch "$2" "$3" "$4" || exit 1
+    echo "$XVFB_DISPLAY $XVFB_PID"
+    exit 0
+fi
+
+UI_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 KORVELIN=$(readlink -f "$1")
 SCRATCH=$2
 rm -rf "$SCRATCH"
@@ -15,48 +64,32 @@ fail() {
     exit 1
 }
 
-cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+# stop_xvfb: ends the test's X server and waits until it is gone, so that
+# the next server never meets its display number while it shuts down.
+stop_xvfb() {
     if [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; then
-        # Gone before the test ends, so that the next test's server never
-        # meets this one's display number while it is still shutting down.
         for _ in $(seq 50); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
     fi
+    XVFB_PID=
+}
+
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+    stop_xvfb
     true
 }
 trap cleanup EXIT
 
-# start_xvfb WIDTH HEIGHT: an X server of its own on a free display, the
-# screen exactly the mode's size so the program's pixels sit at (0, 0).
+# start_xvfb WIDTH HEIGHT: the test's X server (xvfb_launch, in place of
+# any it started before), the screen exactly the mode's size so the
+# program's pixels sit at (0, 0); DISPLAY names it.
 start_xvfb() {
-    local fifo="$SCRATCH/xvfb.display" display try
-    # Servers started side by side can meet on one display number; the
-    # loser answers no client.  Such a server is replaced by a new one.
-    for try in 1 2 3 4 5; do
-        rm -f "$fifo"
-        mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$SCRATCH/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        display=
-        read -r -t 20 display <"$fifo"
-        rm -f "$fifo"
-        if [ -n "$display" ]; then
-            for _ in $(seq 20); do
-                xdpyinfo -display ":$display" >/dev/null 2>&1 && break 2
-                kill -0 "$XVFB_PID" 2>/dev/null || break
-                sleep 0.1
-            done
-        fi
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
-        sleep 0.$((RANDOM % 5 + 1))
-    done
-    [ -n "$XVFB_PID" ] || fail "Xvfb did not start"
-    export DISPLAY=":$display"
+    stop_xvfb
+    xvfb_launch "$1" "$2" "$SCRATCH" || fail "Xvfb did not start"
+    export DISPLAY=$XVFB_DISPLAY
 }
 
 # wait_for_window: waits up to 10 s for the program's window and sets
@@ -85,6 +118,31 @@ wait_for_file() {
 
 running() {
     [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null
+}
+
+# wait_idle [SECONDS]: waits until the program waits for input again after
+# a key or click, within SECONDS (20): over the last 0.15 s it was never
+# runnable and used at most one clock tick of processor time (its input
+# wait polls, which costs a tick now and then).  A test that sends real
+# key presses waits so after each: a key that arrives while the program
+# still works on the one before is typed ahead and dropped.  A program
+# that has ended waits for nothing (what the test checks next tells).
+wait_idle() {
+    local limit=$(( ${1:-20} * 20 )) stat ticks=() states=() n
+    for _ in $(seq "$limit"); do
+        sleep 0.05
+        running || return 0
+        read -r stat <"/proc/$PROGRAM_PID/stat" 2>/dev/null || return 0
+        read -r -a stat <<<"${stat##*) }"   # from the state on: utime, stime at 11, 12
+        ticks+=($(( stat[11] + stat[12] )))
+        states+=("${stat[0]}")
+        n=${#ticks[@]}
+        if [ "$n" -ge 4 ] && [ $(( ticks[n - 1] - ticks[n - 4] )) -le 1 ] &&
+           [[ "${states[*]:n-4}" != *R* ]]; then
+            return 0
+        fi
+    done
+    fail "program still busy after ${1:-20} s"
 }
 
 # shot NAME: screenshot of the root window into $SCRATCH/NAME.png
@@ -126,24 +184,13 @@ is_black() {
 # count_pixels NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: pixels of the
 # region whose channels lie within the bounds.
 count_pixels() {
-    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
-        awk -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
-            NR > 1 { s = $2; gsub(/[()]/, "", s); split(s, c, ",");
-                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
-                         c[3] >= b0 && c[3] <= b1) n++ }
-            END { print n + 0 }'
+    python3 "$UI_DIR/pixels.py" count "$SCRATCH/$1.png" "${@:2}"
 }
 
 # x_extent NAME X Y W H RMIN RMAX GMIN GMAX BMIN BMAX: "left right" of the
 # matching pixels (absolute x), or "none".
 x_extent() {
-    convert "$SCRATCH/$1.png" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
-        awk -v ox="$2" -v r0="$6" -v r1="$7" -v g0="$8" -v g1="$9" -v b0="${10}" -v b1="${11}" '
-            NR > 1 { split($1, p, "[,:]"); s = $2; gsub(/[()]/, "", s); split(s, c, ",");
-                     if (c[1] >= r0 && c[1] <= r1 && c[2] >= g0 && c[2] <= g1 &&
-                         c[3] >= b0 && c[3] <= b1) {
-                         x = p[1] + ox; if (!seen || x < lo) lo = x; if (!seen || x > hi) hi = x; seen = 1 } }
-            END { if (seen) print lo, hi; else print "none" }'
+    python3 "$UI_DIR/pixels.py" extent "$SCRATCH/$1.png" "${@:2}"
 }
 
 # until_shown NAME TEST...: screenshots into NAME until "TEST... NAME"

@@ -32,7 +32,7 @@ for _ in $(seq 20); do
     shot chart
     if title_shown chart && ! box_shown chart; then at_chart=1; break; fi
     xdotool key Return
-    sleep 0.5
+    wait_idle
 done
 [ -n "$at_chart" ] || fail "the chart never came"
 
@@ -57,21 +57,28 @@ for _ in $(seq $ROUNDS); do
 done
 echo "sent $(( ROUNDS * SENDERS * PER_SENDER )) keys in $(( $(date +%s) - start )) s"
 running || fail "the program ended during the burst"
-sleep 1
 
-xdotool key Escape
-question=
+# The program may still be working through the burst (on one processor
+# it lags far behind): wait until it waits for input again, then Esc.  An
+# Esc that still meets the backlog is typed ahead and dropped, so Esc is
+# sent again, a second apart, until the question shows (within 60 s);
+# only a keyboard that no longer answers any of them fails.
 t0=$(date +%s)
-for _ in $(seq 100); do
-    running || fail "program ended while waiting for the exit question"
-    shot question
-    if box_shown question; then question=1; break; fi
-    sleep 0.2
+wait_idle 120
+question=
+for _ in $(seq 60); do
+    xdotool key Escape
+    for _ in $(seq 5); do
+        running || fail "program ended while waiting for the exit question"
+        shot question
+        if box_shown question; then question=1; break 2; fi
+        sleep 0.2
+    done
 done
 echo "question after $(( $(date +%s) - t0 )) s"
 [ -n "$question" ] || fail "no exit question after the burst: the keyboard no longer answers"
 xdotool key n
-sleep 0.5
+wait_idle
 xdotool key y
 wait_program 20
 [ "$STATUS" -eq 0 ] || fail "exit ended with status $STATUS"

@@ -25,9 +25,11 @@ row_y() { echo $(( (4 + $1) * 16 + 8 )); }
 wait_for_window
 xdotool mousemove 630 470
 
+# Each key waits until the program has taken the one before: a key that
+# arrives while it still works is typed ahead and dropped.
 press() {
     xdotool key "$1" 2>/dev/null
-    sleep 0.35
+    wait_idle
 }
 alt() {
     xdotool keydown alt 2>/dev/null
@@ -35,7 +37,7 @@ alt() {
     xdotool key "$1" 2>/dev/null
     sleep 0.03
     xdotool keyup alt 2>/dev/null
-    sleep 0.5
+    wait_idle
 }
 type_text() {
     local i

@@ -34,9 +34,11 @@ wait_for_window
 # window; keys go through XTEST as from a keyboard.
 xdotool mousemove 500 400
 
+# Each key or click waits until the program has taken the one before: a
+# key that arrives while it still works is typed ahead and dropped.
 press() {
     xdotool key "$1" 2>/dev/null
-    sleep 0.4
+    wait_idle
 }
 # click X Y: press and release apart, so that the polled button state sees it
 click() {
@@ -45,7 +47,7 @@ click() {
     xdotool mousedown 1
     sleep 0.05
     xdotool mouseup 1
-    sleep 0.4
+    wait_idle
 }
 
 until_shown splash splash_shown

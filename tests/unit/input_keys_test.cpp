@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/devices.h"
 #include "screen/input.h"
 
@@ -130,6 +132,39 @@ TEST(InputKeys, UnknownScriptNamesAreRefused)
     EXPECT_EQ(start_device_script_text("click 1\n"), -1);
     EXPECT_EQ(start_device_script_text("jump 3\n"), -1);
     EXPECT_EQ(start_device_script_text("# a comment\n\nkey a b\nclick 3 4\nclock 100\n"), 4);
+    EXPECT_STREQ(device_script_error(), "");
+    stop_device_script();
+}
+
+// A refused script says which line and which word: the line's number
+// counts every line of the file, comments and blank ones included.
+TEST(InputKeys, RefusedScriptNamesTheLineAndTheWord)
+{
+    const struct {
+        const char *script, *error;
+    } cases[] = {
+        {"key Enter\n# Del is the name\nkey Up Delete Down\n", "line 3: unknown key name \"Delete\""},
+        {"key Enter\r\njump 3\r\n", "line 2: unknown command \"jump\""},
+        {"\n\nkey\n", "line 3: no key name after \"key\""},
+        {"click 1\n", "line 1: not a coordinate \"\""},
+        {"move 4 y\n", "line 1: not a coordinate \"y\""},
+        {"idle -2\n", "line 1: not a number of idle turns \"-2\""},
+        {"clock soon\n", "line 1: not a clock time \"soon\""},
+        {"key a\nmark\n", "line 2: no path after \"mark\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(start_device_script_text(c.script), -1);
+        EXPECT_STREQ(device_script_error(), c.error);
+        EXPECT_EQ(device_script_active(), 0);
+    }
+    std::string many;
+    for (int i = 0; i < 700; ++i)
+        many += "key a b c\n";
+    EXPECT_EQ(start_device_script_text(many.c_str()), -1);
+    EXPECT_STREQ(device_script_error(), "line 683: more steps than a script holds");
+    EXPECT_EQ(start_device_script("/nonexistent/script.txt"), -1);
+    EXPECT_STREQ(device_script_error(), "No such file or directory");
     stop_device_script();
 }
 

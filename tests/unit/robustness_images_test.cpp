@@ -1,6 +1,7 @@
 // Image files for the library's loaders (the skin bitmap, the logo): a
 // header the loader would trust into a huge allocation or a write past
-// its bitmap is refused before the loader sees it.
+// its bitmap, and run-length codes that would send its decoder past a
+// row or out of the image, are refused before the loader sees them.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/image_header.h"
 #include "robustness_support.h"
@@ -107,6 +109,106 @@ TEST_F(RobustnessImages, HeadersTheLoaderCannotTrustAreRefused)
     EXPECT_EQ(image_header_ok(data.path("dir.bmp").c_str()), 0);
     EXPECT_EQ(image_header_ok(data.path("missing.bmp").c_str()), 0);
     EXPECT_EQ(image_header_ok(nullptr), 0);
+}
+
+// A BMP of w x h pixels at `bits` (8 or 4) run-length coded with
+// `codes`, a 256-entry palette before them.
+std::string rle_bmp(int w, int h, int bits, const std::vector<int> &codes)
+{
+    std::string s(54 + 1024, '\0');
+    s[0] = 'B';
+    s[1] = 'M';
+    s = with_u32(s, 2, (uint32_t)(s.size() + codes.size()));
+    s = with_u32(s, 10, 54 + 1024);
+    s = with_u32(s, 14, 40);
+    s = with_u32(s, 18, (uint32_t)w);
+    s = with_u32(s, 22, (uint32_t)h);
+    s = with_u16(s, 26, 1);
+    s = with_u16(s, 28, (uint32_t)bits);
+    s = with_u32(s, 30, bits == 8 ? 1 : 2);
+    s = with_u32(s, 34, (uint32_t)codes.size());
+    for (int c : codes)
+        s += (char)c;
+    return s;
+}
+
+TEST_F(RobustnessImages, RunLengthCodesMustStayInsideTheImage)
+{
+    struct CASE {
+        const char *what;
+        int w, h, bits;
+        std::vector<int> codes;
+        // The picture the library decodes, top row first, when let through.
+        std::vector<const char *> rows;
+    };
+    const CASE cases[] = {
+        // Bottom row: a run of 2, a literal of 3 (padded); the middle row
+        // is left by end of line; the top row is reached by a move.
+        {"RLE8: runs, literal, end of line, move", 5, 3, 8,
+         {2, 5, 0, 3, 6, 7, 8, 0, 0, 0, 1, 9, 0, 0, 0, 2, 2, 0, 3, 4, 0, 1},
+         {"00444", "90000", "55678"}},
+        {"RLE8: a run that fills its row exactly", 4, 1, 8, {4, 7, 0, 1}, {"7777"}},
+        {"RLE8: the top row's end of line ends it", 2, 2, 8, {2, 1, 0, 0, 1, 2, 0, 0}, {"20", "11"}},
+        {"RLE4: runs alternate their two pixels, literals take words", 5, 2, 4,
+         {3, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0x00, 0, 1}, {"34567", "12100"}},
+        {"RLE4: a literal that fills its row", 4, 1, 4, {0, 4, 0x12, 0x34, 0, 1}, {"1234"}},
+        {"RLE8: the file that broke the heap, a run of 255 in a row of 64", 64, 64, 8,
+         {0xff, 7, 0, 1}, {}},
+        {"RLE8: a run one past its row", 4, 2, 8, {5, 1, 0, 1}, {}},
+        {"RLE8: a run past its row after a move", 4, 2, 8, {0, 2, 3, 0, 2, 1, 0, 1}, {}},
+        {"RLE8: a literal past its row", 4, 1, 8, {1, 1, 0, 4, 1, 2, 3, 4, 0, 1}, {}},
+        {"RLE4: a literal past its row", 4, 1, 4, {0, 5, 0x12, 0x34, 0x50, 0x00, 0, 1}, {}},
+        {"RLE4: a run past its row", 3, 1, 4, {4, 0x12, 0, 1}, {}},
+        {"RLE8: a move past the right edge", 4, 2, 8, {0, 2, 5, 0, 0, 1}, {}},
+        {"RLE8: a move above the top row", 4, 2, 8, {0, 2, 0, 2, 0, 1}, {}},
+        {"RLE8: rows left when the file ends", 4, 2, 8, {2, 1, 0, 0}, {}},
+        {"RLE8: the file ends inside a literal", 8, 1, 8, {0, 5, 1, 2, 3}, {}},
+        {"RLE8: the file ends inside a move", 8, 2, 8, {0, 2, 1}, {}},
+        {"RLE8: no codes at all", 8, 2, 8, {}, {}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write("rle.bmp", rle_bmp(c.w, c.h, c.bits, c.codes));
+        const bool ok = !c.rows.empty();
+        ASSERT_EQ(image_header_ok(path.c_str()), ok ? 1 : 0);
+        EXPECT_EQ(load_skin_bitmap(path.c_str()), ok ? 1 : 0);
+        EXPECT_NE(skin_bitmap, nullptr);
+        if (ok) {
+            // What the proof walked is what the library decodes (the
+            // colour indexes, unconverted).
+            PALETTE pal;
+            set_color_conversion(COLORCONV_NONE);
+            BITMAP *b = load_bitmap(path.c_str(), pal);
+            set_color_conversion(COLORCONV_TOTAL);
+            ASSERT_NE(b, nullptr);
+            ASSERT_EQ(b->w, c.w);
+            ASSERT_EQ(b->h, (int)c.rows.size());
+            for (int y = 0; y < b->h; ++y) {
+                std::string row;
+                for (int x = 0; x < b->w; ++x)
+                    row += (char)('0' + getpixel(b, x, y));
+                EXPECT_EQ(row, c.rows[y]) << "row " << y;
+            }
+            destroy_bitmap(b);
+        }
+        std::remove(path.c_str());
+    }
+}
+
+TEST_F(RobustnessImages, RunLengthCodesStartAtThePixelOffset)
+{
+    // A run of 4 at the offset fills the row; the two bytes before it
+    // (a run of 5) would not fit, so only an offset read as the library
+    // reads it lets the file through.
+    std::string codes = rle_bmp(4, 1, 8, {5, 1, 4, 2, 0, 1});
+    const std::string at_offset = with_u32(codes, 10, 54 + 1024 + 2);
+    EXPECT_EQ(image_header_ok(write("a.bmp", at_offset).c_str()), 1);
+    EXPECT_EQ(image_header_ok(write("b.bmp", codes).c_str()), 0);
+    // An offset inside the header: the codes follow the header, where
+    // the palette's zeros read as end of line on the only row.
+    EXPECT_EQ(image_header_ok(write("c.bmp", with_u32(codes, 10, 20)).c_str()), 1);
+    // An offset past the end of the file leaves no codes.
+    EXPECT_EQ(image_header_ok(write("d.bmp", with_u32(codes, 10, 1u << 20)).c_str()), 0);
 }
 
 }  // namespace

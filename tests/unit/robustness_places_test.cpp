@@ -124,8 +124,9 @@ TEST_F(RobustnessPlaces, ProjectFiles)
         load_project(0);
         unsigned char after[PROJECT_FILE_SIZE];
         encode_project(after);
-        if (bytes.size() != (size_t)PROJECT_FILE_SIZE)
+        if (bytes.size() != (size_t)PROJECT_FILE_SIZE) {
             ASSERT_EQ(std::memcmp(before, after, sizeof before), 0);
+        }
         for (const char *s : set_strings)
             ASSERT_NE(std::memchr(s, '\0', SET_STRING_SIZE), nullptr);
         for (const CHOICE_LIST &c : choice_lists)
