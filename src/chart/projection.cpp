@@ -108,6 +108,21 @@ int load_telescope_skin()
     return 0;
 }
 
+int paint_cursor_sprite()
+{
+    if (!cursor_sprite)
+        return 0;
+    const int c = CURSOR_SPRITE_SIZE / 2;
+    const int mark = colour_table[SLOT_CURSOR];
+    clear_to_color(cursor_sprite, colour_table[MASK_SLOT]);
+    circle(cursor_sprite, c, c, 5, mark);
+    line(cursor_sprite, 0, c, 7, c, mark);
+    line(cursor_sprite, c, 0, c, 7, mark);
+    line(cursor_sprite, 12, c, 19, c, mark);
+    line(cursor_sprite, c, 12, c, 19, mark);
+    return 0;
+}
+
 int init_chart()
 {
     set_chart_geometry();
@@ -138,14 +153,7 @@ int init_chart()
     clear_to_color(chart_bitmap, 0);
     clear_to_color(cursor_save, 0);
 
-    const int c = CURSOR_SPRITE_SIZE / 2;
-    const int mark = colour_table[SLOT_CURSOR];
-    clear_to_color(cursor_sprite, colour_table[MASK_SLOT]);
-    circle(cursor_sprite, c, c, 5, mark);
-    line(cursor_sprite, 0, c, 7, c, mark);
-    line(cursor_sprite, c, 0, c, 7, mark);
-    line(cursor_sprite, 12, c, 19, c, mark);
-    line(cursor_sprite, c, 12, c, 19, mark);
+    paint_cursor_sprite();
 
     chart_zoom = 0;
     cursor_x = chart_cx;

@@ -61,6 +61,11 @@ extern int chart_prev_x, chart_prev_y;
 // Returns 0, or -1 when a bitmap cannot be made (the old ones stay).
 int init_chart();
 
+// The chart cursor into cursor_sprite: a circle of radius 5 and four
+// arms in colour slot 4 on the mask colour, in the colours of the
+// current display state.  Returns 0.
+int paint_cursor_sprite();
+
 // Loads the telescope skin named in set_strings[0] for the run's colour
 // depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
 // skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons

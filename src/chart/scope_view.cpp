@@ -328,18 +328,20 @@ int draw_scope_star_range(int first, int count)
     if (count > MAX_STARS - first)
         count = MAX_STARS - first;
     const int labels = get_skin_state(SCOPE_BUTTON_STAR_LABELS) == SCOPE_BUTTON_ON;
+    BITMAP *const sprites = shown_star_sprites();
     for (int i = first; i < first + count; ++i) {
         double lat, lon;
-        const int colour = project_star_lonlat(i, &lat, &lon);
+        const int star_colour = project_star_lonlat(i, &lat, &lon);
         int x, y;
         frame_to_panel(lat, lon, &x, &y);
         if (!inside_panel(x, y))
             continue;
+        const int colour = shown_colour(star_colour);
         const STAR_DISPLAY &d = star_displays[i];
         if (star_sprites_loaded) {
             const int sx = d.sprite & 511, sy = d.sprite >> 16;
             if (set_toggles[ST_STAR_IMAGE_SOURCE])
-                masked_blit(star_sprites, scope_bitmap, sx, sy, x - SPRITE_OFFSET, y - SPRITE_OFFSET,
+                masked_blit(sprites, scope_bitmap, sx, sy, x - SPRITE_OFFSET, y - SPRITE_OFFSET,
                             STAR_SPRITE_SIZE, STAR_SPRITE_SIZE);
             else
                 draw_star_pixels(x - SPRITE_OFFSET, y - SPRITE_OFFSET, sy / STAR_SPRITE_SIZE,
@@ -426,7 +428,9 @@ int run_scope_view(int key)
 
     draw_telescope_skin(chart_bitmap, scope_skin_x, scope_skin_y);
     if (have_panel) {
-        clear_to_color(scope_bitmap, 0);
+        // Pixel value 0 in the normal state; the display state's black
+        // otherwise (white when inverted), as the palette shows it at 8 bits.
+        clear_to_color(scope_bitmap, colour_table[SLOT_BLACK]);
         set_scope_zoom(scope_zoom);
         mark_visible_scope_cells();
         if (button_on(SCOPE_BUTTON_CROSSHAIR)) {

@@ -267,6 +267,7 @@ int redraw_sky_chart()
     if (set_toggles[ST_MINOR_PLANETS])
         draw_planets_on_chart();
     draw_chart_stars();
+    paint_cursor_sprite();
     save_under_cursor();
     rect(chart_bitmap, 0, 0, chart_width - 1, chart_height - 1, colour_table[SLOT_CHART_BORDER]);
     return result;
@@ -303,8 +304,19 @@ int run_sky_chart(int key)
         chart_redraw = 0;
     }
     write_status_line(result);
-    if (set_toggles[ST_TELESCOPE_VIEW])
+    if (set_toggles[ST_TELESCOPE_VIEW]) {
+        const int state = display_state;
         run_scope_view(key);
+        // The view's colour switch changed the display state.  At 8 bits
+        // the palette recolours what is drawn; above 8 bits every pixel
+        // keeps the colour it was drawn in, so the chart, its status line
+        // and the view are drawn again in the new state.
+        if (display_state != state && chart_bitmap && bitmap_color_depth(chart_bitmap) > 8) {
+            result = redraw_sky_chart();
+            write_status_line(result);
+            run_scope_view(0);
+        }
+    }
     if (cursor_only_key(key) && !redrawn && !set_toggles[ST_TELESCOPE_VIEW]) {
         if (cursor_x != left_x || cursor_y != left_y) {
             copy_cursor_area(left_x, left_y);

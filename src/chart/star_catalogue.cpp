@@ -271,7 +271,7 @@ int star_colour_of(char letter, int mag100, int *row)
 
 int star_display_colour(int red, int green, int blue)
 {
-    return makecol(red, green, blue);
+    return program_rgb(red, green, blue);
 }
 
 int build_star_display(int i)

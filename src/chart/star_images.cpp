@@ -11,6 +11,7 @@
 #include "chart/star_catalogue.h"
 #include "platform/image_header.h"
 #include "platform/regular_file.h"
+#include "screen/colours.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -49,6 +50,45 @@ int16_t channel(int16_t v)
 }
 
 int larger(int a, int b) { return a > b ? a : b; }
+int smaller(int a, int b) { return a < b ? a : b; }
+
+// The recoloured copy of the sheet, for the state and the sheet it was
+// made from (the sheet's load count: a new sheet may reuse the address).
+BITMAP *shown_sheet = nullptr;
+int shown_sheet_state = DISPLAY_NORMAL;
+int sheet_loads = 0, shown_sheet_load = -1;
+
+void drop_shown_sheet()
+{
+    if (shown_sheet)
+        destroy_bitmap(shown_sheet);
+    shown_sheet = nullptr;
+    shown_sheet_load = -1;
+}
+
+// One pixel's channels (0..255) and its packing back: at 8 bits in the
+// program's own palette, so that the blend is the normal state's and the
+// palette shown recolours it.
+void split_pixel(int depth, int c, int *r, int *g, int *b)
+{
+    if (depth == 8) {
+        const RGB &e = program_palette[c & 255];
+        *r = 4 * e.r;
+        *g = 4 * e.g;
+        *b = 4 * e.b;
+        return;
+    }
+    *r = getr_depth(depth, c);
+    *g = getg_depth(depth, c);
+    *b = getb_depth(depth, c);
+}
+
+int pack_pixel(int depth, int r, int g, int b)
+{
+    if (depth == 8)
+        return bestfit_color(program_palette, r >> 2, g >> 2, b >> 2);
+    return makecol_depth(depth, r, g, b);
+}
 
 }  // namespace
 
@@ -94,6 +134,8 @@ int load_star_pixels()
 
 int load_star_sprites()
 {
+    ++sheet_loads;
+    drop_shown_sheet();
     if (star_sprites)
         destroy_bitmap(star_sprites);
     star_sprites = nullptr;
@@ -131,6 +173,10 @@ int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class)
     if (!bmp)
         return 1;
     const int depth = bitmap_color_depth(bmp);
+    // Above 8 bits the panel holds the colours as shown; at 8 bits the
+    // palette shows whatever the normal state's blend gives.
+    const int state = depth == 8 ? DISPLAY_NORMAL : display_state;
+    int (*const keep)(int, int) = state == DISPLAY_INVERSE ? smaller : larger;
     const int n = star_pixel_counts[row][mag_class];
     const STAR_PIXEL *p = star_pixels + star_pixel_firsts[row][mag_class];
     for (int k = 0; k < n; ++k, ++p) {
@@ -138,12 +184,31 @@ int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class)
         const int c = getpixel(bmp, px, py);
         if (c == -1)
             continue;
-        putpixel(bmp, px, py,
-                 makecol_depth(depth, larger(p->r, getr_depth(depth, c)),
-                               larger(p->g, getg_depth(depth, c)),
-                               larger(p->b, getb_depth(depth, c))));
+        int r = p->r, g = p->g, b = p->b;
+        display_state_rgb(state, &r, &g, &b);
+        int pr, pg, pb;
+        split_pixel(depth, c, &pr, &pg, &pb);
+        putpixel(bmp, px, py, pack_pixel(depth, keep(r, pr), keep(g, pg), keep(b, pb)));
     }
     return 1;
+}
+
+BITMAP *shown_star_sprites()
+{
+    if (!star_sprites || bitmap_color_depth(star_sprites) == 8 || display_state == DISPLAY_NORMAL)
+        return star_sprites;
+    if (shown_sheet && shown_sheet_load == sheet_loads && shown_sheet_state == display_state)
+        return shown_sheet;
+    drop_shown_sheet();
+    shown_sheet =
+        create_bitmap_ex(bitmap_color_depth(star_sprites), star_sprites->w, star_sprites->h);
+    if (!shown_sheet)
+        return star_sprites;
+    blit(star_sprites, shown_sheet, 0, 0, 0, 0, star_sprites->w, star_sprites->h);
+    map_bitmap_to_shown(shown_sheet);
+    shown_sheet_state = display_state;
+    shown_sheet_load = sheet_loads;
+    return shown_sheet;
 }
 
 int draw_star_pixels(int x, int y, int row, int mag_class)
@@ -167,6 +232,8 @@ void clear_star_images()
     std::memset(star_pixel_counts, 0, sizeof star_pixel_counts);
     std::memset(star_pixel_firsts, 0, sizeof star_pixel_firsts);
     star_pixels_enabled = 0;
+    ++sheet_loads;
+    drop_shown_sheet();
     if (star_sprites)
         destroy_bitmap(star_sprites);
     star_sprites = nullptr;

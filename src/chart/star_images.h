@@ -79,12 +79,21 @@ int load_star_pixels();
 // Returns star_sprites_loaded.
 int load_star_sprites();
 
+// The sheet as the current display state shows it (screen/colours.h):
+// star_sprites itself at 8 bits and in the normal state, else a copy
+// recoloured once per state and sheet.  nullptr without a sheet.
+BITMAP *shown_star_sprites();
+
 // Blends the pixel image of (row, mag_class) into scope_bitmap with its
 // top-left corner at (x, y): each pixel of the panel under a record
 // takes the larger of its own and the record's red, green and blue;
-// records off the panel are skipped.  Returns 1 when the images are on
-// and row is 0..7 and mag_class 0..19 (also for an image of no records),
-// else 0 without drawing.
+// records off the panel are skipped.  Under a display state the blend
+// is the one the palette would show: at 8 bits it is made in the
+// program's own palette; above 8 bits the record's colour is shown as
+// the state shows it, and under the inverted state the darker channel
+// is kept (what is brighter in the normal state is darker there).
+// Returns 1 when the images are on and row is 0..7 and mag_class 0..19
+// (also for an image of no records), else 0 without drawing.
 int draw_star_pixels(int x, int y, int row, int mag_class);
 
 // The same blend into any bitmap (the telescope's is scope_bitmap).

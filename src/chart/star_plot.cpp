@@ -6,6 +6,7 @@
 #include "chart/projection.h"
 #include "chart/star_catalogue.h"
 #include "chart/visible_cells.h"
+#include "screen/colours.h"
 #include "state/settings.h"
 
 namespace {
@@ -44,7 +45,7 @@ void plot_whole_sky(const PLOT_FRAME &f)
         }
         if (!inside(f, x, y))
             continue;
-        const int colour = star_displays[i].colour;
+        const int colour = shown_colour(star_displays[i].colour);
         if (s.mag100 <= BIG_DOT_MAG100)
             circlefill(f.bitmap, x, y, 2, colour);
         else if (s.mag100 <= SMALL_DOT_MAG100)
@@ -72,7 +73,7 @@ void plot_projected(const PLOT_FRAME &f, int i)
         x -= f.circle;
     if (!inside(f, x, y))
         return;
-    draw_star_dot(f.bitmap, x, y, star_displays[i].dot_size, colour);
+    draw_star_dot(f.bitmap, x, y, star_displays[i].dot_size, shown_colour(colour));
 }
 
 // The stars of one level in one cell, from the level's cell tables, kept

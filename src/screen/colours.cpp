@@ -4,6 +4,7 @@
 PALETTE program_palette;
 PALETTE display_palette;
 int colour_table[COLOUR_SLOT_COUNT];
+int display_state = DISPLAY_NORMAL;
 BITMAP *icon_bitmaps[ICON_COUNT];
 
 namespace {
@@ -78,6 +79,8 @@ void set_variant_palette(int variant)
         colour_table[i] = packed ? makecol(r, g, b) : i;
     }
     set_palette(display_palette);
+    display_state = variant == VARIANT_RED ? DISPLAY_RED
+                    : variant == VARIANT_GREY ? DISPLAY_GREY : DISPLAY_INVERSE;
 }
 
 }  // namespace
@@ -89,6 +92,7 @@ int build_default_palette()
         colour_table[i] = i;
     colour_table[MASK_SLOT] = 0;
     set_palette(program_palette);
+    display_state = DISPLAY_NORMAL;
     return 0;
 }
 
@@ -131,6 +135,76 @@ int set_display_state(int state)
     case DISPLAY_INVERSE: return set_inverse_palette();
     default: return -1;
     }
+}
+
+void display_state_rgb(int state, int *r, int *g, int *b)
+{
+    if (state != DISPLAY_RED && state != DISPLAY_GREY && state != DISPLAY_INVERSE)
+        return;
+    const int s = (*r + *g + *b) / 4;
+    if (state == DISPLAY_RED) {
+        *r = 4 * s / 3;
+        *g = *b = 0;
+        return;
+    }
+    const int v = state == DISPLAY_GREY ? 4 * s / 3 : 255 - 4 * s / 3;
+    *r = *g = *b = v;
+}
+
+int program_rgb(int r, int g, int b)
+{
+    if (get_color_depth() == 8)
+        return bestfit_color(program_palette, r >> 2, g >> 2, b >> 2);
+    return makecol(r, g, b);
+}
+
+int shown_rgb(int r, int g, int b)
+{
+    if (get_color_depth() == 8)
+        return program_rgb(r, g, b);
+    display_state_rgb(display_state, &r, &g, &b);
+    return makecol(r, g, b);
+}
+
+int shown_colour(int colour)
+{
+    const int depth = get_color_depth();
+    if (depth == 8 || display_state == DISPLAY_NORMAL)
+        return colour;
+    int r = getr_depth(depth, colour), g = getg_depth(depth, colour), b = getb_depth(depth, colour);
+    display_state_rgb(display_state, &r, &g, &b);
+    return makecol_depth(depth, r, g, b);
+}
+
+void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b)
+{
+    if (depth == 8) {
+        const RGB *shown = display_state == DISPLAY_NORMAL ? program_palette : display_palette;
+        const RGB &e = shown[pixel & 255];
+        *r = 4 * e.r;
+        *g = 4 * e.g;
+        *b = 4 * e.b;
+        return;
+    }
+    *r = getr_depth(depth, pixel);
+    *g = getg_depth(depth, pixel);
+    *b = getb_depth(depth, pixel);
+}
+
+void map_bitmap_to_shown(BITMAP *bmp)
+{
+    if (!bmp || bitmap_color_depth(bmp) == 8 || display_state == DISPLAY_NORMAL)
+        return;
+    const int depth = bitmap_color_depth(bmp), mask = bitmap_mask_color(bmp);
+    for (int y = 0; y < bmp->h; ++y)
+        for (int x = 0; x < bmp->w; ++x) {
+            const int c = getpixel(bmp, x, y);
+            if (c == mask)
+                continue;
+            int r = getr_depth(depth, c), g = getg_depth(depth, c), b = getb_depth(depth, c);
+            display_state_rgb(display_state, &r, &g, &b);
+            putpixel(bmp, x, y, makecol_depth(depth, r, g, b));
+        }
 }
 
 BITMAP *create_icon_bitmap(const unsigned char *bytes)

@@ -50,6 +50,7 @@ enum {
 extern PALETTE program_palette;   // the default palette, built once
 extern PALETTE display_palette;   // the red, grey or inverted copy last set
 extern int colour_table[COLOUR_SLOT_COUNT];
+extern int display_state;         // DISPLAY_NORMAL .. DISPLAY_INVERSE, the state last set
 
 // Builds program_palette, sets colour_table to the 8-bit identity (slot
 // 256 := 0) and sets program_palette as the display palette.  Returns 0.
@@ -71,6 +72,47 @@ int set_inverse_palette();
 // Calls the operation of display state 0..3; other values do nothing.
 // Returns 0, or -1 for a state outside 0..3.
 int set_display_state(int state);
+
+// --- Colours that are not slots, under the display state ----------------
+//
+// At 8 bits a pixel is an index into the palette, and the palette of a
+// display state recolours everything on the screen.  Above 8 bits a pixel
+// keeps the colour it was packed in, so what the chart and the telescope
+// view draw from red, green and blue (stars, star images, the skin) goes
+// through these, which show it as the palette would: the slots of
+// colour_table already follow the state.
+
+// (r, g, b), 0..255, as display state `state` shows it, with s = (r + g +
+// b) / 4 (the entry sum of a palette colour): normal unchanged; red (4s /
+// 3, 0, 0); grey (v, v, v), v = 4s / 3; inverse v = 255 - 4s / 3.
+void display_state_rgb(int state, int *r, int *g, int *b);
+
+// The pixel value of the current depth that shows (r, g, b), 0..255, in
+// the normal state, whatever the state now: makecol above 8 bits; at 8
+// bits the nearest entry of program_palette (never 0, the mask), where
+// makecol would take the nearest entry of the palette shown.  The colour
+// a drawing keeps (a star's display colour) is packed with it.
+int program_rgb(int r, int g, int b);
+
+// The pixel value of the current depth that shows (r, g, b) under the
+// current display state: above 8 bits the packing of display_state_rgb;
+// at 8 bits the entry of program_palette nearest to (r, g, b) (never 0,
+// the mask), which the palette shown recolours.
+int shown_rgb(int r, int g, int b);
+
+// A colour packed at the current depth in the normal state, as the
+// current display state shows it.  Unchanged at 8 bits and in the normal
+// state.
+int shown_colour(int colour);
+
+// (r, g, b), 0..255, that pixel value `pixel` of a bitmap of `depth`
+// bits shows on the screen now: at 8 bits the entry of the palette shown
+// (program_palette or display_palette), else its own channels.
+void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b);
+
+// Every pixel of bmp except its mask colour through shown_colour, in
+// place.  Nothing at 8 bits or in the normal state.
+void map_bitmap_to_shown(BITMAP *bmp);
 
 // bytes: width, height, then width x height slot numbers row by row, 0
 // meaning the mask colour.  A new bitmap of the current depth, or nullptr

@@ -102,8 +102,7 @@ int page_write_ephemeris_file(int mode)
 int page_load_new_skin()
 {
     ++page_hook_calls.load_skin;
-    load_skin(colour_depth, set_strings[SS_SKIN]);
-    return 0;
+    return load_skin(colour_depth, set_strings[SS_SKIN]);
 }
 
 int page_show_help()

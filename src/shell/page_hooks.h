@@ -70,7 +70,9 @@ int page_write_ephemeris_file(int mode);
 // --- Skins (screen/skin) -----------------------------------------------------
 
 // load_skin(colour_depth, set_strings[0]): the skin named by PROGRAM
-// SKIN.  The dispatcher has opened the progress box.  Returns 0.
+// SKIN.  The dispatcher has opened the progress box.  Returns 0, or 2
+// when the skin could not be read and the built-in skin stands in for it
+// (status_text names the file).
 int page_load_new_skin();
 
 // --- Help (screen/help) ------------------------------------------------------

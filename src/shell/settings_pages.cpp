@@ -23,6 +23,7 @@
 #include "screen/input.h"
 #include "screen/panels.h"
 #include "screen/pointer.h"
+#include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "shell/julian_date_line.h"
 #include "shell/page_hooks.h"
@@ -89,6 +90,20 @@ int edit_row(const FIELD_DEF &f, int r)
     }
 }
 
+// After a skin load, everything on the screen that is drawn from the
+// skin, as a fresh start with it draws it: the title bar, and the page's
+// panel over what lies beneath it with the menu tabs; the page itself is
+// drawn again after every command, the chart and the telescope view when
+// the pages are left.
+void redraw_skinned_frame()
+{
+    pop_panel(PANEL_PAGE);
+    draw_title_bar();
+    select_font(normal_font_no);
+    push_panel(PANEL_PAGE);
+    draw_menu_bar(current_page);
+}
+
 void run_command(int kind)
 {
     switch (kind) {
@@ -147,8 +162,13 @@ void run_command(int kind)
         std::snprintf(first, sizeof first, "Checking Skin %s.skt", set_strings[SS_SKIN]);
         const char *lines[2] = {first, "Please wait..."};
         open_progress_box(2, lines);
-        page_load_new_skin();
+        const int failed = page_load_new_skin();
         close_progress_box();
+        redraw_skinned_frame();
+        // A skin that was named but could not be read says so; without a
+        // name the built-in skin is what was asked for.
+        if (failed && set_strings[SS_SKIN][0])
+            show_message(status_text);
         break;
     }
     default:   // SCOPE GOTO and any other code: the page is only redrawn

@@ -170,6 +170,33 @@ shoot_pauses() {
     done
 }
 
+# settled_shot NAME: screenshot NAME once the screen has stopped changing
+# (two shots 0.2 s apart the same, within 10 s): a busy X server can show
+# a pass half drawn.
+settled_shot() {
+    local previous="$SCRATCH/$1.previous.png" n
+    shot "$1"
+    for _ in $(seq 50); do
+        mv "$SCRATCH/$1.png" "$previous"
+        sleep 0.2
+        shot "$1"
+        n=$(compare -metric AE "$previous" "$SCRATCH/$1.png" null: 2>&1 | cut -d' ' -f1)
+        [ "$n" = 0 ] && { rm -f "$previous"; return 0; }
+    done
+    fail "the screen kept changing for $1"
+}
+
+# settle_pauses DIR NAME...: shoot_pauses with settled screenshots.
+settle_pauses() {
+    local dir=$1 name
+    shift
+    for name in "$@"; do
+        wait_for_file "$dir/$name.ready"
+        settled_shot "$name"
+        touch "$dir/$name.go"
+    done
+}
+
 # pixel NAME X Y: "r g b" (0..255) of one pixel of a screenshot
 pixel() {
     convert "$SCRATCH/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- |

@@ -539,16 +539,18 @@ std::vector<STAR> colour_catalogue()
 
 }  // namespace
 
-// A load packs each star's colour as star_display_colour packs its
-// spectral red, green and blue, at every depth (at 8 bits against the
-// program's palette), whichever stars share a colour.
+// A load packs each star's colour as the colour source packs its
+// spectral red, green and blue (program_rgb: at 8 bits the nearest entry
+// of the program's palette), at every depth, whichever stars share a
+// colour; the loads follow one another at different depths, so colours
+// kept from an earlier load would show.
 TEST_F(StarCatalogueTest, LoadedColoursAreThoseOfEachStarsOwnSpectralColour)
 {
     std::vector<STAR> s = colour_catalogue();
     const int counts[STAR_LEVELS] = {(int)s.size(), 0, 0, 0};
     ASSERT_EQ(write_star_catalogue(data.path("tycstar.bin").c_str(), s.data(), counts),
               (int)s.size());
-    for (int depth : {8, 15, 16, 24, 32}) {
+    for (int depth : {8, 15, 16, 24, 32, 8}) {
         SCOPED_TRACE(depth);
         ASSERT_EQ(install_test_allegro(depth), 0);
         set_normal_palette();
@@ -557,21 +559,9 @@ TEST_F(StarCatalogueTest, LoadedColoursAreThoseOfEachStarsOwnSpectralColour)
         for (int i = 0; i < star_count; ++i) {
             int r, g, b;
             star_spectral_colour(stars[i].spectral[0], stars[i].mag100, &r, &g, &b);
-            wrong += star_displays[i].colour != makecol(r, g, b);
+            wrong += star_displays[i].colour != program_rgb(r, g, b);
         }
         EXPECT_EQ(wrong, 0);
-        // A second load under another palette packs against that one.
-        if (depth == 8) {
-            set_red_palette();
-            ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), (int)s.size());
-            int stale = 0;
-            for (int i = 0; i < star_count; ++i) {
-                int r, g, b;
-                star_spectral_colour(stars[i].spectral[0], stars[i].mag100, &r, &g, &b);
-                stale += star_displays[i].colour != makecol(r, g, b);
-            }
-            EXPECT_EQ(stale, 0);
-        }
     }
     ASSERT_EQ(install_test_allegro(32), 0);
 }

@@ -25,9 +25,10 @@
 
 class ChartViewTest : public AllegroTest {
 protected:
+    int view_depth = 32;   // a fixture of another depth sets it before SetUp
     void SetUp() override
     {
-        depth = 32;
+        depth = view_depth;
         AllegroTest::SetUp();
         reset_settings();
         reset_chart_target();

@@ -191,7 +191,7 @@ TEST_F(SkinFiles, MissingDescriptionBuildsTheBuiltInSkinForTheDepth)
     for (const CASE &c : cases) {
         free_skin();
         std::remove(c.image);
-        EXPECT_EQ(load_skin(c.depth, c.name), 0);
+        EXPECT_EQ(load_skin(c.depth, c.name), ERROR_READING);
         EXPECT_EQ(skin_from_file, 0);
         EXPECT_EQ(skin_depth, c.depth);
         EXPECT_EQ(std::string(status_text), "Error reading file: " + dir + c.name + ".skt");
@@ -210,12 +210,13 @@ TEST_F(SkinFiles, MissingBitmapBuildsTheBuiltInSkinForTheLastBuiltDepth)
     // bitmap builds the built-in skin for depth 8, the starting depth.
     write_whole_file("nb.skt", telescope_rows() + row_line({7, 1, 1, 5, 5, 1, 1, 5, 5, 0, 0, 5,
                                                               5, 1}));
-    EXPECT_EQ(load_skin(16, "nb"), 0);
+    EXPECT_EQ(load_skin(16, "nb"), ERROR_READING);
     EXPECT_EQ(skin_from_file, 0);
     EXPECT_EQ(skin_depth, 8);
     EXPECT_TRUE(file_exists("defskin8.bmp"));
     EXPECT_FALSE(file_exists("defskin.bmp"));
-    EXPECT_STREQ(status_text, "Loaded file: 14 Skin loaded in nb.skt");
+    // The file that could not be read, as it was opened.
+    EXPECT_STREQ(status_text, "Error reading file: nb.bmp");
     expect_layout(7, default_skin[7]);
     // The export holds the built-in table.
     const std::string inc = read_whole_file("nb.inc");

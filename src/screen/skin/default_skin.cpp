@@ -175,6 +175,7 @@ int build_default_skin(int depth)
     if (skin_bitmap)
         destroy_bitmap(skin_bitmap);
     skin_bitmap = create_bitmap(DEFAULT_SKIN_W, DEFAULT_SKIN_H);
+    ++skin_bitmap_serial;
     if (skin_bitmap) {
         paint_default_skin(skin_bitmap);
         get_palette(skin_palette);

@@ -3,6 +3,7 @@
 
 SKIN_ELEMENT skin_elements[SKIN_ELEMENT_COUNT];
 BITMAP *skin_bitmap = nullptr;
+int skin_bitmap_serial = 0;
 PALETTE skin_palette;
 int skin_depth = 8;
 int skin_screen_x = 0, skin_screen_y = 0;

@@ -118,6 +118,7 @@ struct SKIN_ROW {
 
 extern SKIN_ELEMENT skin_elements[SKIN_ELEMENT_COUNT];
 extern BITMAP *skin_bitmap;              // all frames; replaced by every load
+extern int skin_bitmap_serial;           // counts the replacements of skin_bitmap
 extern PALETTE skin_palette;             // read with the bitmap; never set as the display palette
 extern int skin_from_file;               // 1 while a skin read from files is in use
 extern int skin_depth;                   // depth the built-in skin was last built for (8 at start)
@@ -130,8 +131,11 @@ extern const char *const skin_element_names[SKIN_NAME_COUNT];  // names in the e
 // Loads skin NAME for colour depth `depth`: NAME.skt, then NAME.bmp
 // (depth > 8) or NAME.pcx, then writes NAME.inc; falls back to the
 // built-in skin when the description or the bitmap cannot be used; in
-// every case rebuilds the widget bitmaps.  Leaves the description's
-// result in status_text.  Returns 0.
+// every case rebuilds the widget bitmaps.  Leaves in status_text the
+// description's result, or "Error reading file: %s" of the file that
+// could not be read (the description's full path, the bitmap's name as
+// opened).  Returns 0 when skin NAME is in use, 2 (the error kind) when
+// the built-in skin stands in for it.
 int load_skin(int depth, const char *name);
 
 // Reads the description `file_name` (found beside the program).  Returns
@@ -165,8 +169,9 @@ int parse_skin_row(const char *text, SKIN_ROW *row);
 int set_initial_skin_states();
 
 // Loads the skin bitmap `file_name` (current directory).  Returns 1 with
-// skin_from_file = 1; on failure builds the built-in skin for skin_depth
-// and returns 0.
+// skin_from_file = 1; on failure leaves "Error reading file: %s" of
+// file_name in status_text, builds the built-in skin for skin_depth and
+// returns 0.
 int load_skin_bitmap(const char *file_name);
 
 // Writes the export of the element table to `file_name` (current

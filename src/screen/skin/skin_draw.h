@@ -26,8 +26,8 @@ int draw_telescope_mask(BITMAP *bmp, int x, int y);
 int get_skin_glyph_origin(int c, int *gx, int *gy);
 
 // Text on line `line` of display element e.  Without a skin font:
-// centred in the element in the current font, colour slot 12, 12 pixels
-// a line.  With one: left-aligned glyph copies, glyph h + 2 pixels a
+// centred in the element in the current font, 12 pixels a line, in
+// readout_text_colour of the element's place.  With one: left-aligned glyph copies, glyph h + 2 pixels a
 // line; a character without a glyph leaves its cell as it was.  Returns 0.
 int draw_skin_text(BITMAP *bmp, int e, int x, int y, const char *text, int line);
 
@@ -46,6 +46,18 @@ int draw_eyepiece_displays(BITMAP *bmp, int x, int y, const char *magnification,
 
 // Element 6, then texts[i] on line i for i < n.  Returns 0.
 int draw_info_display(BITMAP *bmp, int x, int y, const char *const *texts, int n);
+
+// The colour of a readout drawn over (x, y, w, h) of bmp, where its
+// display has just been drawn: colour slot 12 in the normal display
+// state; under the red, grey and inverted states, which keep only the
+// brightness, slot 15 or slot 0, whichever stands farther, as shown, from
+// the mean colour of that rectangle.
+int readout_text_colour(BITMAP *bmp, int x, int y, int w, int h);
+
+// The telescope's pieces (face, mask, displays, glyphs of the skin font,
+// buttons) are copied from the skin as the display state shows it
+// (screen/colours.h): recoloured above 8 bits, as the palette recolours
+// them at 8 bits.
 
 // Copies w x h from (sx, sy) of the skin bitmap to (dx, dy) of bmp, with
 // the mask colour transparent when masked.  Nothing without a skin

@@ -148,6 +148,7 @@ int load_skin_bitmap(const char *file_name)
         destroy_bitmap(skin_bitmap);
         skin_bitmap = nullptr;
     }
+    ++skin_bitmap_serial;
     BITMAP *loaded = nullptr;
     if (file_name && image_header_ok(file_name))
         loaded = load_bitmap(file_name, skin_palette);
@@ -160,6 +161,7 @@ int load_skin_bitmap(const char *file_name)
         loaded = converted;
     }
     if (!loaded) {
+        set_error_message(ERROR_READING, file_name ? file_name : "");
         build_default_skin(skin_depth);
         return 0;
     }
@@ -190,6 +192,7 @@ void free_skin()
     if (skin_bitmap)
         destroy_bitmap(skin_bitmap);
     skin_bitmap = nullptr;
+    ++skin_bitmap_serial;
     for (SKIN_ELEMENT &e : skin_elements)
         e = SKIN_ELEMENT{};
     skin_from_file = 0;
@@ -223,14 +226,17 @@ int load_skin(int depth, const char *name)
         name = "";
     char file_name[SKIN_NAME_SIZE];
     std::snprintf(file_name, sizeof file_name, "%s.skt", name);
+    int result = 0;
     if (read_skt_file(file_name) != 0) {
         build_default_skin(depth);
+        result = ERROR_READING;
     } else {
         std::snprintf(file_name, sizeof file_name, depth > 8 ? "%s.bmp" : "%s.pcx", name);
-        load_skin_bitmap(file_name);
+        if (load_skin_bitmap(file_name) != 1)
+            result = ERROR_READING;
         std::snprintf(file_name, sizeof file_name, "%s.inc", name);
         write_skin_inc_file(file_name);
     }
     build_widget_bitmaps();
-    return 0;
+    return result;
 }
