@@ -16,7 +16,7 @@ RUN_PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev x11-utils
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick \
                  x11-apps clang libclang-rt-14-dev python3
 # Debian packages the data converters read (make data only).
-DATA_PACKAGES := kstars-data
+DATA_PACKAGES := kstars-data libboost-dev
 
 .PHONY: all deps run-deps data-deps build build-asan build-fuzz build-replay run test test-unit test-ui fuzz soak bench data clean
 
@@ -101,9 +101,13 @@ bench: deps
 
 # Rebuilds every file in data/ from its Debian source packages (installed
 # first when missing: DATA_PACKAGES here, the star sources by their script).
-data: build data-deps
+# The build comes after them: the database converter is built only where
+# Boost.Odeint is installed.  EPOCH=JD brings the minor planets' elements
+# to another epoch than the converter's standard one.
+data: data-deps
+	$(MAKE) build
 	$(BUILD)/tools/make_fonts data/devu.dat
-	$(BUILD)/tools/kvldat_convert data/kvldat.bin
+	$(BUILD)/tools/kvldat_convert $(if $(EPOCH),--epoch $(EPOCH)) data/kvldat.bin
 	sh tools/rebuild_star_catalogues.sh $(BUILD)
 	$(BUILD)/tools/make_sample_skin data
 	$(BUILD)/tools/make_star_images data

@@ -1,5 +1,6 @@
 // The asteroid table the converter reads by default (a JSON-like list of
-// rows of quoted fields), into a small store so that a full store is met.
+// rows of quoted fields), with the source elements beside the records,
+// into a small store so that a full store is met.
 #include <vector>
 
 #include "fuzz_support.h"
@@ -10,7 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An exact-size copy, so that a read past the end is caught.
     std::vector<char> text(data, data + size);
     PLANET out[16];
-    int skipped = 0;
-    parse_kstars_asteroids(text.data(), text.size(), out, 16, &skipped);
+    SOURCE_ELEMENTS elements[16];
+    SOURCE_COUNTS counts;
+    int made = read_kstars_asteroids(text.data(), text.size(), out, elements, 16, &counts);
+    if (made > 16 ||
+        (made >= 0 && counts.taken + counts.damaged + counts.open_orbits != counts.object_lines))
+        abort();
     return 0;
 }

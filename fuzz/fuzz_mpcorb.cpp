@@ -1,5 +1,9 @@
-// MPCORB lines as the converter reads them: the file line by line, each
-// line's end dropped, every line parsed into a record.
+// MPCORB.DAT as the converter reads it: the whole file, its header found
+// and every object line parsed and counted, into a small store so that a
+// full store is met.
+#include <string>
+#include <vector>
+
 #include "fuzz_support.h"
 #include "planets/element_sources.h"
 #include "platform/regular_file.h"
@@ -7,15 +11,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz_write_file("MPCORB.DAT", data, size);
-    FILE *f = open_regular_file(fuzz_path("MPCORB.DAT").c_str(), "rb");
-    if (!f)
+    std::string text;
+    if (!read_regular_file(fuzz_path("MPCORB.DAT").c_str(), &text))
         abort();
-    char line[1024];
-    PLANET p;
-    while (std::fgets(line, sizeof line, f)) {
-        line[std::strcspn(line, "\r\n")] = '\0';
-        parse_mpcorb_line(line, &p);
-    }
-    std::fclose(f);
+    // An exact-size copy, so that a read past the end is caught.
+    std::vector<char> exact(text.begin(), text.end());
+    PLANET out[16];
+    SOURCE_COUNTS counts;
+    int made = read_mpcorb_text(exact.data(), exact.size(), out, 16, &counts);
+    if (made > 16 || counts.taken + counts.damaged + counts.open_orbits != counts.object_lines)
+        abort();
     return 0;
 }

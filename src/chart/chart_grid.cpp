@@ -19,16 +19,25 @@ const int LOWEST_DEC_LINE = -80;
 const int HIGHEST_DEC_LINE = 80;
 const int DEC_LINE_STEP = 10;
 const int LABEL_TEXT_SIZE = 16;
+// Pixel rows between a whole-sky hour label and the chart's edge (the
+// border's row included).
+const int HOUR_LABEL_GAP = 2;
 
 void draw_whole_sky_grid(int colour, bool north)
 {
     char text[LABEL_TEXT_SIZE];
     const int w = chart_width, h = chart_height;
+    // The hour labels stand whole inside the chart along its north edge
+    // (the top when north is up): no constellation label lies north of
+    // +75 degrees, while along the south edge Oct, Cha and Men would fall
+    // on them.
+    const int label_h = font ? text_height(font) : 0;
+    const int label_y = north ? HOUR_LABEL_GAP : h - HOUR_LABEL_GAP - label_h;
     for (int q = 1; q <= 23; ++q) {
         const int x = chart_trunc(q * chart_pph);
         line(chart_bitmap, x, 1, x, h - 1, colour);
         std::snprintf(text, sizeof text, "%02d", north ? 24 - q : q);
-        chart_text(x + 2, h - 10, colour, text);
+        chart_text(x + 2, label_y, colour, text);
     }
     for (int d = LOWEST_DEC_LINE; d <= HIGHEST_DEC_LINE; d += DEC_LINE_STEP) {
         const int dy = chart_trunc(d * chart_dec_scale);

@@ -26,7 +26,7 @@ const int MAJOR_PLANET_SLOTS = 8;
 const int MARK_ARM = 3;
 const int NAME_DX = 4, NAME_DY = 3;
 const int PLANET_NAME_MAX = 19;
-const int INFO_BOX_RIGHT = 480;
+const int INFO_TEXT_DY = 3;  // pixels from the row's top to the text
 
 // Slots that can be read: those in use, never beyond the tables.
 int slots_in_use()
@@ -214,11 +214,19 @@ int identify_planet_at_cursor()
     } else {
         std::snprintf(planet_info_line, sizeof planet_info_line, "   Planet not found.");
     }
-    if (draw_target) {
-        fill_box(0, INFO_PLANET_ROW * cell_h, INFO_BOX_RIGHT, (INFO_PLANET_ROW + 1) * cell_h - 1,
-                 colour_table[SLOT_BLACK]);
-        draw_text(2 * cell_w, INFO_PLANET_ROW * cell_h + 3, colour_table[SLOT_HIGHLIGHT],
-                  planet_info_line);
-    }
+    draw_info_line(INFO_PLANET_ROW, colour_table[SLOT_HIGHLIGHT], planet_info_line);
     return found;
+}
+
+int draw_info_line(int row, int colour, const char *text)
+{
+    if (!draw_target)
+        return 0;
+    // The whole row, from the left edge to the right: a line holds up to
+    // INFO_LINE_SIZE characters, wider than any fixed box, and a shorter
+    // line never leaves the tail of a longer one.
+    fill_box(0, row * cell_h, draw_target->w - 1, (row + 1) * cell_h - 1,
+             colour_table[SLOT_BLACK]);
+    draw_text(2 * cell_w, text_top_in_row(row, INFO_TEXT_DY), colour, text);
+    return 0;
 }

@@ -53,6 +53,12 @@ int draw_planets_in_panel(const PLANET_PANEL *panel);
 // a box of slot 0 from x 0 to 480.
 int identify_planet_at_cursor();
 
+// An information line (the object or the star under the cursor) on text
+// row `row` of the drawing target: the whole row cleared to colour slot 0,
+// the text at 2 cells in, 3 pixels below the row's top (higher when the
+// font needs it to stay within the row).  Returns 0.
+int draw_info_line(int row, int colour, const char *text);
+
 // The object line "%-6s %-16s %-10s %-12s %5.2f " of the number ("%4d",
 // a blank when negative), the name (cut at 24 characters), right
 // ascension ("hh mm ss"), declination ("+dd mm.m") and magnitude into out

@@ -6,9 +6,11 @@
 
 #include "planets/current_planet.h"
 #include "platform/replace_file.h"
+#include "screen/dialog.h"
 #include "state/status.h"
 
 int capture_counter = 0;
+int (*capture_error_box)(const char *text) = show_error;
 
 int make_capture_name(char *out, const char *object_name, int count)
 {
@@ -35,9 +37,9 @@ int save_bitmap_capture(BITMAP *source)
     char file[CAPTURE_NAME_SIZE];
     make_capture_name(file, name, capture_counter);
     char path[DATA_PATH_SIZE];
-    make_data_path(path, file);
+    const bool named = make_data_path(path, file) == 0;
     REPLACEMENT r;
-    if (source && open_replacement(&r, path) == 0) {
+    if (source && named && open_replacement(&r, path) == 0) {
         // The library writes by path: into the temporary file, which then
         // takes the old capture's place only when the whole image was
         // written.
@@ -47,7 +49,13 @@ int save_bitmap_capture(BITMAP *source)
         const bool ok = whole && save_pcx(r.temp_path, whole, pal) == 0;
         if (whole)
             destroy_bitmap(whole);
-        finish_replacement(&r, ok);
+        if (finish_replacement(&r, ok) == 0)
+            return ++capture_counter;
+    }
+    if (source) {
+        char text[DATA_PATH_SIZE + 32];
+        std::snprintf(text, sizeof text, "Error writing file: %s", named ? path : file);
+        capture_error_box(text);
     }
     return ++capture_counter;
 }

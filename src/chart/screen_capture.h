@@ -17,10 +17,16 @@ extern int capture_counter;   // captures made since start-up
 // CAPTURE_NAME_SIZE bytes.  Returns 0.
 int make_capture_name(char *out, const char *object_name, int count);
 
+// The box that reports a capture that could not be written: show_error,
+// or a test's recorder.
+extern int (*capture_error_box)(const char *text);
+
 // Saves the bitmap `source` (the screen in the program; whole size) under
 // the capture name of the current object in the program's directory,
-// with the palette in force.  The counter advances whether or not the
-// file could be written.  Returns the new counter.
+// with the palette in force.  A file that cannot be written is reported
+// in capture_error_box as "Error writing file: %s" with its path (the
+// box draws over the screen and restores it).  The counter advances
+// whether or not the file could be written.  Returns the new counter.
 int save_bitmap_capture(BITMAP *source);
 
 // save_bitmap_capture of the screen bitmap.  Returns the new counter.

@@ -50,7 +50,16 @@ enum {
 // Colour slots of the marks and the status line.
 enum { SLOT_SUN = 10, SLOT_ANTI_SUN = 8, SLOT_MOON = 15, SLOT_STATUS_BOX = 8, SLOT_STATUS_TEXT = 2 };
 
-enum { STATUS_HEIGHT = 12, STATUS_RIGHT = 330, STATUS_TEXT_DY = 10, STATUS_TEXT_X = 2 };
+// The status line: the least right edge of its box, the text's x, the
+// pixel rows above the text and below it, and the row left clear at the
+// target's foot.
+enum { STATUS_RIGHT = 330, STATUS_TEXT_X = 2, STATUS_ABOVE = 2, STATUS_BELOW = 1,
+       STATUS_FOOT = 1 };
+
+// As wide as any status text can be (the debug one, with the widest
+// values): the box keeps this width, so a shorter text never leaves the
+// tail of a longer one.
+const char status_widest_text[] = "Z12 (0000000) xy:0000 0000 RA -00.000  Dec -00.000 0000";
 
 const int HALF_SPRITE = CURSOR_SPRITE_SIZE / 2;
 
@@ -183,10 +192,9 @@ void write_status_line(int result)
     }
     if (!draw_target)
         return;
-    int x1, y1, x2, y2;
-    chart_status_box(&x1, &y1, &x2, &y2);
-    fill_box(x1, y1, x2, y2, colour_table[SLOT_STATUS_BOX]);
-    draw_text(STATUS_TEXT_X, draw_target->h - STATUS_TEXT_DY, colour_table[SLOT_STATUS_TEXT],
+    const SCREEN_AREA a = chart_status_area();
+    fill_box(a.x1, a.y1, a.x2, a.y2, colour_table[SLOT_STATUS_BOX]);
+    draw_text(STATUS_TEXT_X, a.y1 + STATUS_ABOVE, colour_table[SLOT_STATUS_TEXT],
               chart_status_text);
 }
 
@@ -205,13 +213,22 @@ void copy_cursor_area(int x, int y)
 
 }  // namespace
 
-void chart_status_box(int *x1, int *y1, int *x2, int *y2)
+SCREEN_AREA chart_status_area()
 {
-    const int h = draw_target ? draw_target->h : 0;
-    *x1 = 0;
-    *y1 = h - STATUS_HEIGHT;
-    *x2 = STATUS_RIGHT;
-    *y2 = h - 1;
+    SCREEN_AREA a = {0, 0, 0, 0};
+    if (!draw_target)
+        return a;
+    const int text_h = font ? text_height(font) : 0;
+    a.y2 = draw_target->h - 1 - STATUS_FOOT;
+    a.y1 = a.y2 - STATUS_BELOW - text_h - STATUS_ABOVE + 1;
+    if (a.y1 < 0)
+        a.y1 = 0;
+    const char *widest = status_widest_text;
+    if (font && text_length(font, chart_status_text) > text_length(font, widest))
+        widest = chart_status_text;
+    // A pixel of the box to the right of the text.
+    a.x2 = text_box_right(0, STATUS_RIGHT, STATUS_TEXT_X + 1, widest);
+    return a;
 }
 
 void reset_sky_chart()

@@ -46,13 +46,20 @@ extern MOUSE_READER sky_chart_mouse_reader;
 // copy, since every other pass copies the whole chart.
 int run_sky_chart(int key);
 
-// The box the status line is written in on the drawing target, x1, y1 to
-// x2, y2 inclusive: the one place that defines it, for the pass that
-// fills it and for whatever copies it.
-void chart_status_box(int *x1, int *y1, int *x2, int *y2);
-
 // The status line's text of the last pass (tests).
 extern char chart_status_text[CHART_STATUS_TEXT_SIZE];
+
+// A rectangle of the drawing target in pixels, both corners included.
+struct SCREEN_AREA {
+    int x1, y1, x2, y2;
+};
+
+// The status line's area on the drawing target, for the current font:
+// from the left edge, at least 330 pixels wide and as wide as the widest
+// status text, as tall as the font with 2 pixels above and 1 below, and
+// clear of the target's last pixel row.  Every drawing of the status line
+// fills exactly this area.  All zero without a drawing target.
+SCREEN_AREA chart_status_area();
 
 // Back to the state at program start: step 2, redraw pending (tests).
 void reset_sky_chart();

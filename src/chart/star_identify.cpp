@@ -19,7 +19,6 @@ char star_info_line[160];
 
 namespace {
 
-const int INFO_BOX_RIGHT = 400;
 const double SUN_MAGNITUDE = -26.7;
 
 bool chart_within_reach(double ra, double dec)
@@ -98,10 +97,6 @@ int identify_star_within(STAR_REACH reach, const int *cells)
     } else {
         std::snprintf(star_info_line, sizeof star_info_line, "   Star not found.");
     }
-    if (draw_target) {
-        fill_box(0, INFO_STAR_ROW * cell_h, INFO_BOX_RIGHT, (INFO_STAR_ROW + 1) * cell_h - 1,
-                 colour_table[SLOT_BLACK]);
-        draw_text(2 * cell_w, INFO_STAR_ROW * cell_h + 3, colour_table[slot], star_info_line);
-    }
+    draw_info_line(INFO_STAR_ROW, colour_table[slot], star_info_line);
     return found;
 }

@@ -1,5 +1,6 @@
 #include "planets/appulses.h"
 
+#include <climits>
 #include <cmath>
 
 #include "planets/planet_positions.h"
@@ -8,17 +9,23 @@
 APPULSE appulses[MAX_APPULSES];
 int appulse_count = 0;
 int current_appulse = 0;
+int appulses_found = 0;
 
 void clear_appulses()
 {
     appulse_count = 0;
     current_appulse = 0;
+    appulses_found = 0;
 }
 
 int add_appulse(int planet, int other, double separation, int kind)
 {
     if (appulse_count < 0)
         appulse_count = 0;
+    if (appulses_found < appulse_count)
+        appulses_found = appulse_count;
+    if (appulses_found < INT_MAX)
+        ++appulses_found;
     if (appulse_count >= MAX_APPULSES)
         return -1;
     APPULSE &a = appulses[appulse_count];
@@ -53,9 +60,9 @@ int find_planet_appulses(int planet, double limit, int later_only)
             continue;
         double d = appulse_separation(p.ra, p.dec, q.ra, q.dec);
         if (d <= limit || std::isnan(d)) {
-            if (add_appulse(planet, c, d, APPULSE_TWO_PLANETS) < 0)
-                break;   // full: later finds are dropped
-            ++found;
+            // Full: the find is dropped, but counted.
+            if (add_appulse(planet, c, d, APPULSE_TWO_PLANETS) > 0)
+                ++found;
         }
     }
     return found;

@@ -23,11 +23,15 @@ struct APPULSE {
 extern APPULSE appulses[MAX_APPULSES];
 extern int appulse_count;
 extern int current_appulse;
+// Appulses found since the list was last emptied, the ones a full list
+// could not keep included: above appulse_count when some were dropped.
+extern int appulses_found;
 
-// Empties the list (count and current entry 0).
+// Empties the list (count, current entry and found 0).
 void clear_appulses();
 
-// Appends one entry; the new count, or -1 when the list is full.
+// Appends one entry; the new count, or -1 when the list is full.  Every
+// call counts in appulses_found, also one the full list drops.
 int add_appulse(int planet, int other, double separation, int kind);
 
 // The flat separation sqrt((15 dRA)^2 + dDec^2) in degrees.
@@ -36,7 +40,8 @@ double appulse_separation(double ra1_hours, double dec1, double ra2_hours, doubl
 // Appends the pairs of one object with the objects of its sky cell (from
 // planet + 1 when later_only, else all others) within limit degrees (a
 // separation that is not a number counts as within).  An object with no
-// sky cell, or a slot outside the store, pairs with nothing.  Returns how
+// sky cell, or a slot outside the store, pairs with nothing.  With the
+// list full the pairs are still counted (appulses_found).  Returns how
 // many it appended.
 int find_planet_appulses(int planet, double limit, int later_only);
 

@@ -252,11 +252,13 @@ int split_designation(const char *text, char name[PLANET_NAME_SIZE])
     return (int)number;
 }
 
-int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int capacity,
-                           int *skipped)
+int read_kstars_asteroids(const char *json, size_t length, PLANET *out,
+                          SOURCE_ELEMENTS *elements, int capacity, SOURCE_COUNTS *counts)
 {
-    if (skipped)
-        *skipped = 0;
+    SOURCE_COUNTS none;
+    if (!counts)
+        counts = &none;
+    std::memset(counts, 0, sizeof *counts);
     if (!json)
         return -1;
     JSON_READER in = {json, json + length};
@@ -312,20 +314,29 @@ int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int cap
         }
         if (n > MAX_FIELDS)
             n = MAX_FIELDS;
+        ++counts->object_lines;
         double v[KS_FIELDS] = {0};
-        bool ok = true;
+        bool ok = true, blank_h = false;
         for (int k = KS_H; k < KS_FIELDS; ++k) {
             int i = index[k];
-            if (i >= n || nulls[i] || !read_number(cells[i], &v[k])) {
-                if (k == KS_G) {
-                    v[k] = 0.15;   // no slope given
-                    continue;
-                }
+            bool given = i < n && !nulls[i] && cells[i][0] != '\0';
+            if (given && read_number(cells[i], &v[k]))
+                continue;
+            if (k == KS_G && !given) {
+                v[k] = 0.15;   // no slope given
+            } else if (k == KS_H && !given) {
+                v[k] = BLANK_MAGNITUDE;
+                blank_h = true;
+            } else {
                 ok = false;
             }
         }
         if (index[KS_NAME] >= n)
             ok = false;
+        if (ok && v[KS_E] >= 1.0) {
+            ++counts->open_orbits;
+            continue;
+        }
         PLANET record;
         if (ok) {
             char name[PLANET_NAME_SIZE];
@@ -335,13 +346,29 @@ int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int cap
                                     0.0, &record) == 0;
         }
         if (!ok) {
-            if (skipped)
-                ++*skipped;
+            ++counts->damaged;
             continue;
         }
-        if (made < capacity)
+        ++counts->taken;
+        if (blank_h)
+            ++counts->blank_magnitudes;
+        if (made < capacity) {
+            if (elements)
+                elements[made] = {v[KS_EPOCH] + 2400000.5, v[KS_M], v[KS_PERI], v[KS_NODE],
+                                  v[KS_I], v[KS_E], v[KS_A]};
             out[made++] = record;
+        }
     }
+    return made;
+}
+
+int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int capacity,
+                           int *skipped)
+{
+    SOURCE_COUNTS counts;
+    int made = read_kstars_asteroids(json, length, out, nullptr, capacity, &counts);
+    if (skipped)
+        *skipped = counts.damaged + counts.open_orbits;
     return made;
 }
 
@@ -395,13 +422,25 @@ int unpack_mpc_number(const char *packed)
 
 int parse_mpcorb_line(const char *line, PLANET *out)
 {
+    bool blank;
+    return read_mpcorb_line(line, out, &blank) == 0 ? 0 : -1;
+}
+
+int read_mpcorb_line(const char *line, PLANET *out, bool *blank_magnitude)
+{
+    *blank_magnitude = false;
     if (!line)
         return -1;
     size_t length = std::strlen(line);
     if (length < 103)
         return -1;
-    double h = 99.0, g = 0.15, m, w, node, inc, e, n, a, epoch_jd;
-    column_number(line, length, 9, 13, &h);   // H and G may be blank
+    double h = BLANK_MAGNITUDE, g = 0.15, m, w, node, inc, e, n, a, epoch_jd;
+    char h_text[8];
+    columns(line, length, 9, 13, h_text, sizeof h_text);
+    if (std::strspn(h_text, " ") == std::strlen(h_text))
+        *blank_magnitude = true;   // H and G may be blank
+    else if (!read_number(h_text, &h))
+        return -1;
     column_number(line, length, 15, 19, &g);
     char packed[8];
     columns(line, length, 21, 25, packed, sizeof packed);
@@ -412,6 +451,8 @@ int parse_mpcorb_line(const char *line, PLANET *out)
         !column_number(line, length, 60, 68, &inc) || !column_number(line, length, 71, 79, &e) ||
         !column_number(line, length, 81, 91, &n) || !column_number(line, length, 93, 103, &a))
         return -1;
+    if (e >= 1.0)
+        return -2;
 
     // Number and name from the readable designation, else the packed one.
     char readable[40];
@@ -449,6 +490,115 @@ int parse_mpcorb_line(const char *line, PLANET *out)
             split_designation(designation, name);
     }
     return make_planet_record(number, name, h, g, epoch_jd, m, w, node, inc, e, a, n, out);
+}
+
+int read_mpcorb_text(const char *text, size_t length, PLANET *out, int capacity,
+                     SOURCE_COUNTS *counts)
+{
+    SOURCE_COUNTS none;
+    if (!counts)
+        counts = &none;
+    std::memset(counts, 0, sizeof *counts);
+    if (!text)
+        return 0;
+    // One line at a time into a buffer of its own (the parser reads
+    // columns up to 194; a longer line is cut there, and still counted
+    // once).
+    enum { KEPT = 256 };
+    struct LINE_READER {
+        const char *p, *end;
+        bool next(char out[KEPT], bool *blank)
+        {
+            if (p >= end)
+                return false;
+            const char *stop = static_cast<const char *>(std::memchr(p, '\n', (size_t)(end - p)));
+            const char *line_end = stop ? stop : end;
+            size_t n = (size_t)(line_end - p);
+            if (n > 0 && p[n - 1] == '\r')
+                --n;
+            *blank = true;
+            for (size_t i = 0; i < n; ++i)
+                if (p[i] != ' ' && p[i] != '\t') {
+                    *blank = false;
+                    break;
+                }
+            size_t kept = n < KEPT - 1 ? n : KEPT - 1;
+            std::memcpy(out, p, kept);
+            out[kept] = '\0';
+            for (size_t i = 0; i < kept; ++i)
+                if (out[i] == '\0')
+                    out[i] = '?';   // a NUL inside the line damages it, never cuts it short
+            p = stop ? stop + 1 : end;
+            return true;
+        }
+    };
+    char line[KEPT];
+    bool blank, blank_h;
+    PLANET record;
+    // The header: up to the first line of dashes, unless an orbit line
+    // comes before it (a file without a header).
+    const char *body = text;
+    LINE_READER scan = {text, text + length};
+    while (scan.next(line, &blank)) {
+        if (std::strncmp(line, "-----", 5) == 0) {
+            body = scan.p;
+            break;
+        }
+        if (!blank && read_mpcorb_line(line, &record, &blank_h) != -1)
+            break;   // an orbit line: there is no header
+    }
+    LINE_READER in = {body, text + length};
+    int made = 0;
+    while (in.next(line, &blank)) {
+        if (blank)
+            continue;
+        ++counts->object_lines;
+        int r = read_mpcorb_line(line, &record, &blank_h);
+        if (r == -2) {
+            ++counts->open_orbits;
+        } else if (r != 0) {
+            ++counts->damaged;
+        } else {
+            ++counts->taken;
+            if (blank_h)
+                ++counts->blank_magnitudes;
+            if (made < capacity)
+                out[made++] = record;
+        }
+    }
+    return made;
+}
+
+bool is_major_planet_name(const char *name)
+{
+    if (!name)
+        return false;
+    for (const char *major : MAJOR_PLANET_NAMES) {
+        size_t i = 0;
+        while (major[i] && name[i] &&
+               std::tolower((unsigned char)major[i]) == std::tolower((unsigned char)name[i]))
+            ++i;
+        if (!major[i] && !name[i])
+            return true;
+    }
+    return false;
+}
+
+int drop_major_planet_records(PLANET *records, SOURCE_ELEMENTS *elements, int count)
+{
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        char name[PLANET_NAME_SIZE];
+        std::memcpy(name, records[i].name, PLANET_NAME_SIZE);
+        name[PLANET_NAME_SIZE - 1] = '\0';
+        if (is_major_planet_name(name))
+            continue;
+        records[kept] = records[i];
+        if (elements)
+            elements[kept] = elements[i];
+        ++kept;
+    }
+    return kept;
 }
 
 void sort_planets_by_number(PLANET *records, int count)
@@ -523,14 +673,16 @@ int make_pluto_record(double epoch_jd, PLANET *out)
 
 int fit_mean_motion(int epoch, int np, PLANET_STATE_FUNCTION state, PLANET *p)
 {
+    // Ten years from two years before the epoch to eight after: a file is
+    // used in the years after it is made.
     enum { SAMPLES = 21 };
-    const double span = 5.0 * 365.25;
+    const double span = 5.0 * 365.25, centre = 3.0 * 365.25;
     const double obliquity = 84381.448 / 3600.0 / DEG;
     for (int round = 0; round < 3; ++round) {
         // Least-squares line through the longitude residuals.
         double st = 0, sr = 0, stt = 0, str = 0;
         for (int k = 0; k < SAMPLES; ++k) {
-            double dt = span * (2.0 * k / (SAMPLES - 1) - 1.0);
+            double dt = centre + span * (2.0 * k / (SAMPLES - 1) - 1.0);
             double pv[2][3];
             if (state((double)epoch + dt, 0.0, np, pv) != 0)
                 return -1;
@@ -590,7 +742,8 @@ int make_major_planet_file_records(int epoch, PLANET_STATE_FUNCTION state,
             // The other planets' pull makes the osculating motion drift
             // from the mean one (for Saturn over a minute of arc a year):
             // the mean anomaly and the daily motion are fitted to the
-            // theory's longitudes over five years either side.
+            // theory's longitudes over the ten years from two years before
+            // the epoch.
             if (fit_mean_motion(epoch, planet + 2, state, &p) != 0)
                 return -1;
         } else {

@@ -31,10 +31,45 @@ int make_planet_record(int number, const char *name, double h, double g, double 
 // name gets at most 19 characters.  Returns the number.
 int split_designation(const char *text, char name[PLANET_NAME_SIZE]);
 
-// Parses the kstars-data asteroid table (one JSON object with "fields"
-// and "data") into records, as many as capacity allows; rows with a
-// missing element or e >= 1 are skipped (counted in *skipped).  Returns
-// the records made, -1 when the text is not such a table.
+// What a reader of a source made of its object lines (rows of the
+// kstars table, orbit lines of MPCORB.DAT); every object line is counted
+// once, in object_lines and in exactly one of taken, damaged and
+// open_orbits.  Header, blank and comment lines are no object lines.
+struct SOURCE_COUNTS {
+    int object_lines;
+    int taken;              // records made
+    int damaged;            // a field that does not read, an element missing or out of range
+    int open_orbits;        // e >= 1: parabolic or hyperbolic, no record
+    int blank_magnitudes;   // taken with H 99 (no magnitude given), never brighter than a limit
+};
+
+// A source's elements in full precision, as it gives them: epoch as a
+// Julian Day (any fraction), angles in degrees (ecliptic and equinox
+// J2000), semi-major axis in AU.
+struct SOURCE_ELEMENTS {
+    double epoch_jd;
+    double mean_anomaly;
+    double arg_perihelion;
+    double node;
+    double inclination;
+    double e;
+    double a;
+};
+
+// The absolute magnitude a record gets when its source gives none.
+constexpr double BLANK_MAGNITUDE = 99.0;
+
+// Reads the kstars-data asteroid table (one JSON object with "fields" and
+// "data") into records, and, when elements is not null, each record's
+// source elements at the same index; as many as capacity allows.  A row
+// with an element missing or unreadable is damaged, one with e >= 1 an
+// open orbit; a row without H is taken with H 99.  counts may be null.
+// Returns the records made, -1 when the text is not such a table.
+int read_kstars_asteroids(const char *json, size_t length, PLANET *out,
+                          SOURCE_ELEMENTS *elements, int capacity, SOURCE_COUNTS *counts);
+
+// read_kstars_asteroids without elements; *skipped (may be null) counts
+// the damaged rows and the open orbits.
 int parse_kstars_asteroids(const char *json, size_t length, PLANET *out, int capacity,
                            int *skipped);
 
@@ -49,6 +84,28 @@ int unpack_mpc_number(const char *packed);
 // not an orbit line (header, blank, too short, a field that does not
 // read, e >= 1).
 int parse_mpcorb_line(const char *line, PLANET *out);
+
+// One orbit line of MPCORB.DAT, telling the failures apart: returns 0
+// (record made; *blank_magnitude says whether H was blank and taken as
+// 99), -1 for a damaged line, -2 for an open orbit (e >= 1).
+int read_mpcorb_line(const char *line, PLANET *out, bool *blank_magnitude);
+
+// A whole MPCORB.DAT (or an extract of its orbit lines) into records, as
+// many as capacity allows.  The header is everything up to the first line
+// of dashes, when no orbit line comes before it; after it every line that
+// is not blank is an object line, whatever its length.  Line ends LF or
+// CR LF.  counts may be null.  Returns the records made.
+int read_mpcorb_text(const char *text, size_t length, PLANET *out, int capacity,
+                     SOURCE_COUNTS *counts);
+
+// Whether a minor-planet name is one of the major planets' (any case):
+// (134340) Pluto in a minor-planet list stands for the major planet that
+// the database already holds.
+bool is_major_planet_name(const char *name);
+
+// Removes the records whose name is a major planet's, keeping the order
+// (and the parallel elements, when not null).  Returns the count left.
+int drop_major_planet_records(PLANET *records, SOURCE_ELEMENTS *elements, int count);
 
 // Stable sort by number, numbered objects first, unnumbered last.
 void sort_planets_by_number(PLANET *records, int count);
@@ -71,7 +128,8 @@ typedef int (*PLANET_STATE_FUNCTION)(double date1, double date2, int np, double 
 
 // Corrects a record's mean anomaly and daily motion by the straight line
 // that best fits the differences of its heliocentric longitude from
-// state()'s over five years either side of epoch (planet np as state()
+// state()'s over the ten years from two years before epoch to eight years
+// after, the years a file made now is used in (planet np as state()
 // numbers them).  Returns 0, -1 when state() fails.
 int fit_mean_motion(int epoch, int np, PLANET_STATE_FUNCTION state, PLANET *p);
 

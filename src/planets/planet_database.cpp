@@ -40,7 +40,8 @@ int32_t read_count(const unsigned char *in)
 int load_planet_database(int start, const char *file)
 {
     char path[DATA_PATH_SIZE];
-    make_data_path(path, file ? file : "");
+    if (make_data_path(path, file ? file : "") != 0)
+        return set_error_message(ERROR_READING, file ? file : "");
     FILE *f = open_regular_file(path, "rb", PLANET_DATABASE_MAX_SIZE);
     if (!f)
         return set_error_message(ERROR_READING, path);
@@ -181,7 +182,8 @@ int save_planet_file(int n)
     char name[32];
     std::snprintf(name, sizeof name, "kvl%03d.bin", n);
     char path[DATA_PATH_SIZE];
-    make_data_path(path, name);
+    if (make_data_path(path, name) != 0)
+        return set_error_message(ERROR_WRITING, name);
     int count = planet_count < 0 ? 0 : (planet_count > MAX_PLANET_SLOTS ? MAX_PLANET_SLOTS : planet_count);
     if (write_planet_database(path, planets, count) != 0)
         return set_error_message(ERROR_WRITING, path);

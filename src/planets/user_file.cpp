@@ -161,10 +161,10 @@ int parse_user_planet_line(const char *line)
 int load_user_planets(const char *file)
 {
     char path[DATA_PATH_SIZE];
-    make_data_path(path, file ? file : "");
-    FILE *f = open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE);
+    const bool named = make_data_path(path, file ? file : "") == 0;
+    FILE *f = named ? open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE) : nullptr;
     if (!f) {
-        set_error_message(ERROR_READING, path);
+        set_error_message(ERROR_READING, named ? path : file ? file : "");
         return 0;
     }
     // The old selection goes, and with it its marks in the position
@@ -234,7 +234,8 @@ int save_user_planets(const char *file)
 {
     const char *name = file ? file : "";
     char path[DATA_PATH_SIZE];
-    make_data_path(path, name);
+    if (make_data_path(path, name) != 0)
+        return set_error_message(ERROR_WRITING, name);
     REPLACEMENT out;
     if (open_replacement(&out, path) != 0)
         return set_error_message(ERROR_WRITING, path);

@@ -9,8 +9,26 @@
 #include <ctime>
 
 #include "platform/device_script.h"
+#include "platform/mouse_latch.h"
 
 namespace {
+
+// Presses seen by the mouse callback and not yet taken by a poll.
+MOUSE_LATCH mouse_presses;
+
+// The mouse callback runs on the library's input thread at every change
+// of the mouse, also for a press and release that both come between two
+// polls.
+void note_mouse_change(int flags)
+{
+    int pressed = 0;
+    if (flags & MOUSE_FLAG_LEFT_DOWN)
+        pressed |= LATCH_LEFT;
+    if (flags & MOUSE_FLAG_RIGHT_DOWN)
+        pressed |= LATCH_RIGHT;
+    if (pressed)
+        latch_mouse_presses(&mouse_presses, pressed, mouse_x, mouse_y);
+}
 
 // The keyboard callback runs as the key enters the buffer, while the Alt
 // state is still the one it was pressed with.
@@ -67,7 +85,11 @@ int install_mouse_device()
 {
     if (device_script_active())
         return 1;
-    return install_mouse() < 0 ? 0 : 1;
+    if (install_mouse() < 0)
+        return 0;
+    clear_mouse_latch(&mouse_presses);
+    mouse_callback = note_mouse_change;
+    return 1;
 }
 
 // --- Keyboard ---------------------------------------------------------------
@@ -125,6 +147,16 @@ void device_read_mouse(int *x, int *y, int *buttons)
     *x = mouse_x;
     *y = mouse_y;
     *buttons = mouse_b;
+}
+
+void device_read_mouse_clicks(int *x, int *y, int *buttons)
+{
+    device_read_mouse(x, y, buttons);
+    if (device_script_active() || !mouse_driver)
+        return;
+    // Clicks are the presses the callback saw: every one once, however
+    // soon it was let go, and never again while the button stays down.
+    *buttons = take_mouse_presses(&mouse_presses, x, y);
 }
 
 int device_mouse_buttons()

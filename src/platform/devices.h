@@ -53,8 +53,9 @@ void set_text_transparent();
 // install_timer; results not examined.
 void install_keyboard_and_timer();
 
-// install_mouse; returns 1 when a mouse is usable (always 1 under a
-// device script), else 0.
+// install_mouse, with the mouse callback that keeps every press for the
+// next device_read_mouse_clicks; returns 1 when a mouse is usable (always
+// 1 under a device script), else 0.
 int install_mouse_device();
 
 // --- Keyboard ---------------------------------------------------------------
@@ -81,6 +82,13 @@ void device_clear_keys();
 
 // The pointer position and buttons (bit 0 left, bit 1 right) now.
 void device_read_mouse(int *x, int *y, int *buttons);
+
+// The same for the input wait, which turns presses into clicks: the
+// position now, but as buttons those pressed since the last call, also
+// one let go again before this call (a quick click), with the position
+// of the press.  Each press counts once, however long it is held.  (From
+// the device script: its clicks, as device_read_mouse gives them.)
+void device_read_mouse_clicks(int *x, int *y, int *buttons);
 
 // The button bits alone (for the wait until release).
 int device_mouse_buttons();

@@ -40,11 +40,11 @@ void sync_directory_of(const char *path)
 int open_replacement(REPLACEMENT *r, const char *path)
 {
     r->file = nullptr;
-    if (!path)
+    if (!path || !path[0])   // no file named: nothing to make beside it
         return -1;
     int n = std::snprintf(r->path, sizeof r->path, "%s", path);
     int t = std::snprintf(r->temp_path, sizeof r->temp_path, "%s.XXXXXX", path);
-    if (n < 0 || t < 0 || t >= (int)sizeof r->temp_path)
+    if (n < 0 || n >= (int)sizeof r->path || t < 0 || t >= (int)sizeof r->temp_path)
         return -1;
     // A name no one can guess, made by this call alone: an existing file
     // or link of that name is never followed or written.

@@ -6,10 +6,11 @@
 #ifndef KORVELIN_PLATFORM_REPLACE_FILE_H
 #define KORVELIN_PLATFORM_REPLACE_FILE_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 
-enum { REPLACE_PATH_SIZE = 272 };
+enum { REPLACE_PATH_SIZE = PATH_MAX + 8 };
 
 struct REPLACEMENT {
     FILE *file;                        // the temporary file, open for binary writing

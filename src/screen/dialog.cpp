@@ -22,7 +22,13 @@ namespace {
 
 enum { DIALOG_TEXT_SIZE = 256, BOX_INFO, BOX_QUESTION, BOX_MESSAGE, BOX_ERROR };
 
+// Pixels from a box's left edge to its texts (and kept free on the right):
+// information lines, and the other boxes.  At most INFO_LINE_MAX
+// information lines are shown.
+enum { INFO_TEXT_DX = 3, BOX_TEXT_DX = 13, INFO_LINE_MAX = 16 };
+
 const char press_a_key[] = "Press a key to continue.";
+const char question_tail[] = " YES! or NO?";
 
 // The lines of one waiting box.
 struct DIALOG_TEXT {
@@ -76,12 +82,79 @@ int wait_for_answer(int again_on_zero)
     return key;
 }
 
-// The common frame: push, background, texts, wait, pop.  Returns the key
-// as the wait gave it.
-int run_box(int kind, const DIALOG_TEXT *text, int count, const char *const *lines)
+// Pixels between a box's edge and its texts, by kind.
+int text_margin(int kind)
+{
+    return kind == BOX_INFO ? INFO_TEXT_DX : BOX_TEXT_DX;
+}
+
+int text_width(const char *text)
+{
+    return font && text ? text_length(font, text) : 0;
+}
+
+// Widens the message panel about its middle for texts of width_px (in the
+// dialog font) with margin pixels on either side, up to the screen's
+// width.  Returns the widest text the panel then holds.
+int fit_message_panel(int width_px, int margin)
+{
+    const PANEL &p = panels[PANEL_MESSAGE];
+    const int screen_w = draw_target ? draw_target->w : p.w;
+    const int screen_cols = cell_w > 0 ? screen_w / cell_w : p.cols;
+    const int needed = width_px + 2 * margin;
+    // A box opened over the message panel itself keeps its size: the
+    // panel's save-under holds what lies under the box beneath.
+    if (needed > p.w && cell_w > 0 && screen_cols > p.cols && current_panel != PANEL_MESSAGE) {
+        int cols = (needed + cell_w - 1) / cell_w;
+        if (cols > screen_cols)
+            cols = screen_cols;
+        int col = p.col + p.cols / 2 - cols / 2;
+        if (col + cols > screen_cols)
+            col = screen_cols - cols;
+        if (col < 0)
+            col = 0;
+        resize_panel(PANEL_MESSAGE, col, cols);
+    }
+    return panels[PANEL_MESSAGE].w - 2 * margin;
+}
+
+// The common frame: fit, push, background, texts, wait, pop.  Returns the
+// key as the wait gave it.
+int run_box(int kind, const DIALOG_TEXT *given, int count, const char *const *lines)
 {
     int saved_font = current_font_no;
     select_font(DIALOG_FONT);
+    // A text wider than the box widens it, up to the screen's width;
+    // beyond that the text is cut, keeping the end of a path (the file
+    // name).  Everything the box drew goes when it closes.
+    DIALOG_TEXT fitted = {};
+    DIALOG_TEXT *text = nullptr;
+    if (given) {
+        fitted = *given;
+        text = &fitted;
+    }
+    int widest = text_width(press_a_key);
+    if (kind == BOX_QUESTION && text_width(question_tail) > widest)
+        widest = text_width(question_tail);
+    if (text) {
+        if (text_width(text->first) > widest)
+            widest = text_width(text->first);
+        if (text_width(text->second) > widest)
+            widest = text_width(text->second);
+    }
+    for (int i = 0; kind == BOX_INFO && lines && i < count; ++i)
+        if (text_width(lines[i]) > widest)
+            widest = text_width(lines[i]);
+    const int room = fit_message_panel(widest, text_margin(kind));
+    if (text) {
+        cut_path_text(text->first, room);
+        cut_path_text(text->second, room);
+    }
+    char info_lines[INFO_LINE_MAX][DIALOG_TEXT_SIZE];
+    for (int i = 0; kind == BOX_INFO && i < count && i < INFO_LINE_MAX; ++i) {
+        std::snprintf(info_lines[i], DIALOG_TEXT_SIZE, "%s", lines && lines[i] ? lines[i] : "");
+        cut_path_text(info_lines[i], room);
+    }
     push_panel(PANEL_MESSAGE);
     if (kind == BOX_QUESTION)
         fill_panel_background(SLOT_QUESTION_RAMP);
@@ -91,15 +164,16 @@ int run_box(int kind, const DIALOG_TEXT *text, int count, const char *const *lin
     switch (kind) {
     case BOX_INFO:
         for (int i = 0; i < count; ++i)
-            draw_panel_text(3, 3 + i * cell_h, lines && lines[i] ? lines[i] : "");
+            draw_panel_text(INFO_TEXT_DX, 3 + i * cell_h,
+                            i < INFO_LINE_MAX ? info_lines[i] : "");
         if (count <= 3)
-            draw_panel_text(3, 3 + 3 * cell_h, press_a_key);
+            draw_panel_text(INFO_TEXT_DX, 3 + 3 * cell_h, press_a_key);
         draw_centred_okay();
         break;
     case BOX_QUESTION:
         draw_panel_text(13, 13, text->first);
         draw_panel_text(13, 29, text->second);
-        draw_panel_text(13, 49, " YES! or NO?");
+        draw_panel_text(13, 49, question_tail);
         draw_caption_button(ZONE_YES, 1, "YES");
         draw_caption_button(ZONE_NO, 0, "NO");
         break;
@@ -115,10 +189,46 @@ int run_box(int kind, const DIALOG_TEXT *text, int count, const char *const *lin
     int key = wait_for_answer(kind == BOX_INFO || kind == BOX_MESSAGE);
     select_font(saved_font);
     pop_panel(PANEL_MESSAGE);
+    if (current_panel != PANEL_MESSAGE)
+        restore_panel_size(PANEL_MESSAGE);
     return key;
 }
 
 }  // namespace
+
+int cut_path_text(char *text, int width_px)
+{
+    if (!text || !font || text_length(font, text) <= width_px)
+        return text ? (int)std::strlen(text) : 0;
+    // The longest run without a space is taken for the path; it loses
+    // characters from its start, behind "...", until the text fits.
+    const int n = (int)std::strlen(text);
+    int best = -1, best_len = 0;
+    for (int i = 0; i < n;) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && text[j] != ' ')
+            ++j;
+        if (j - i > best_len) {
+            best = i;
+            best_len = j - i;
+        }
+        i = j;
+    }
+    char cut[DIALOG_TEXT_SIZE + 4];
+    // "..." stands for at least 4 characters: the text never grows.
+    for (int k = 4; best >= 0 && k < best_len; ++k) {
+        std::snprintf(cut, sizeof cut, "%.*s...%s", best, text, text + best + k);
+        if (text_length(font, cut) <= width_px) {
+            std::memcpy(text, cut, std::strlen(cut) + 1);
+            return (int)std::strlen(text);
+        }
+    }
+    return cut_text_to_width(text, width_px);
+}
 
 int upper_key(int key)
 {
@@ -181,6 +291,26 @@ int show_error(const char *text)
     return upper_key(run_box(BOX_ERROR, &t, 0, nullptr));
 }
 
+namespace {
+
+// A progress line, drawn only within the progress panel, so that closing
+// the box takes away everything it drew (lines beyond its lower edge or
+// wider than it are cut there).
+void draw_progress_text(const char *text)
+{
+    const PANEL &p = panels[PANEL_PROGRESS];
+    int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+    if (draw_target) {
+        get_clip_rect(draw_target, &cx1, &cy1, &cx2, &cy2);
+        set_clip_rect(draw_target, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1);
+    }
+    draw_text(progress_x, progress_y, p.text_colour, text ? text : "");
+    if (draw_target)
+        set_clip_rect(draw_target, cx1, cy1, cx2, cy2);
+}
+
+}  // namespace
+
 int open_progress_box(int count, const char *const *lines)
 {
     push_panel(PANEL_PROGRESS);
@@ -190,8 +320,7 @@ int open_progress_box(int count, const char *const *lines)
     progress_font_no = current_font_no;
     select_font(DIALOG_FONT);
     for (int i = 0; i < count; ++i) {
-        draw_text(progress_x, progress_y, panels[PANEL_PROGRESS].text_colour,
-                  lines && lines[i] ? lines[i] : "");
+        draw_progress_text(lines ? lines[i] : nullptr);
         progress_y += cell_h;
     }
     select_font(progress_font_no);
@@ -201,7 +330,7 @@ int open_progress_box(int count, const char *const *lines)
 int add_progress_line(const char *text)
 {
     select_font(DIALOG_FONT);
-    draw_text(progress_x, progress_y, panels[PANEL_PROGRESS].text_colour, text ? text : "");
+    draw_progress_text(text);
     progress_y += cell_h;
     select_font(progress_font_no);
     return 0;

@@ -35,6 +35,13 @@ int close_progress_box();
 int split_dialog_text(const char *text, int width_px, int panel_w_px,
                       char *first, char *second, int size);
 
+// Cuts text in place to at most width_px pixels in the current font: the
+// longest run of characters without a space (a path) loses characters from
+// its start, replaced by "...", so that the file name at its end stays;
+// when even that is too wide, the text is cut at its end.  A text that
+// fits is kept, and a text never grows.  Returns the new length.
+int cut_path_text(char *text, int width_px);
+
 // Upper-cases a key code of 0..255; other codes come back unchanged.
 int upper_key(int key);
 

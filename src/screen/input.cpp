@@ -214,7 +214,7 @@ int wait_event()
         }
         if (mouse_installed) {
             int x, y, buttons;
-            device_read_mouse(&x, &y, &buttons);
+            device_read_mouse_clicks(&x, &y, &buttons);
             int column = cell_w > 0 ? x / cell_w : 0;
             int row = cell_h > 0 ? y / cell_h : 0;
             if (column > LAST_HIT_COL)

@@ -168,6 +168,56 @@ int pop_panel(int k)
     return 0;
 }
 
+int resize_panel(int k, int col, int cols)
+{
+    if (k < 0 || k >= PANEL_COUNT || cols <= 0)
+        return -1;
+    PANEL &p = panels[k];
+    if (col == p.col && cols == p.cols && panel_bitmaps[k])
+        return 0;
+    BITMAP *save = create_bitmap(cols * cell_w, p.h);
+    if (!save)
+        return -1;
+    if (panel_bitmaps[k])
+        destroy_bitmap(panel_bitmaps[k]);
+    panel_bitmaps[k] = save;
+    p.col = col;
+    p.cols = cols;
+    p.x = col * cell_w;
+    p.w = cols * cell_w;
+    return 0;
+}
+
+int restore_panel_size(int k)
+{
+    if (k < 0 || k >= PANEL_COUNT)
+        return -1;
+    return resize_panel(k, panel_defs[k].col, panel_defs[k].cols);
+}
+
+int repaint_panel_frame(int k, int x1, int y1, int x2, int y2)
+{
+    if (k < 0 || k >= PANEL_COUNT || !draw_target)
+        return 0;
+    const PANEL &p = panels[k];
+    if (x1 < p.x)
+        x1 = p.x;
+    if (y1 < p.y)
+        y1 = p.y;
+    if (x2 > p.x + p.w - 1)
+        x2 = p.x + p.w - 1;
+    if (y2 > p.y + p.h - 1)
+        y2 = p.y + p.h - 1;
+    if (x1 > x2 || y1 > y2)
+        return 0;
+    int cx1, cy1, cx2, cy2;
+    get_clip_rect(draw_target, &cx1, &cy1, &cx2, &cy2);
+    set_clip_rect(draw_target, x1, y1, x2, y2);
+    draw_panel_frame(k);
+    set_clip_rect(draw_target, cx1, cy1, cx2, cy2);
+    return 1;
+}
+
 int fill_panel_background(int a)
 {
     if (!draw_target)

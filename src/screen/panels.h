@@ -61,6 +61,21 @@ int push_panel(int panel);
 // without its save-under bitmap does nothing.  Returns 0.
 int pop_panel(int panel);
 
+// Moves panel k to cell column col and makes it cols cells wide (its
+// rows, colours and nesting stay), with a save-under bitmap of the new
+// size.  Only while the panel is not pushed.  Returns 0, or -1 when the
+// bitmap cannot be made (then nothing changes).
+int resize_panel(int panel, int col, int cols);
+
+// Back to the panel's own column and width (init_panels' table).
+int restore_panel_size(int panel);
+
+// Draws panel k's frame again, as opening it does, but only within the
+// rectangle (x1, y1)-(x2, y2) (both corners included, cut to the panel):
+// what was drawn there over the panel gives way to the panel's face.
+// Returns 1 when something was drawn, else 0.
+int repaint_panel_frame(int panel, int x1, int y1, int x2, int y2);
+
 // The dithered colour ramp from slot first over the current panel shrunk
 // by 4 pixels (no panel: 320 x 22 cells' height at (40, 4 cell_h)).
 // Slots beyond 256 are clamped to 256.  Returns 0.

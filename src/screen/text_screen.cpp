@@ -1,6 +1,8 @@
 // The character-cell text screen, fonts by number, drawing primitives.
 #include "screen/text_screen.h"
 
+#include <cstring>
+
 #include "screen/colours.h"
 #include "state/run_state.h"
 
@@ -123,6 +125,42 @@ int fill_box(int x1, int y1, int x2, int y2, int colour)
     if (draw_target)
         rectfill(draw_target, x1, y1, x2, y2, colour);
     return 0;
+}
+
+int text_top_in_row(int row, int dy)
+{
+    const int top = row * cell_h;
+    int y = top + dy;
+    const int h = font ? text_height(font) : 0;
+    if (y + h > top + cell_h)
+        y = top + cell_h - h;
+    return y < top ? top : y;
+}
+
+int text_bottom(int y)
+{
+    return y + (font ? text_height(font) : 0) - 1;
+}
+
+int text_box_right(int x1, int x2, int text_x, const char *text)
+{
+    int right = x2 > x1 ? x2 : x1;
+    if (font && text) {
+        const int end = text_x + text_length(font, text) - 1;
+        if (end > right)
+            right = end;
+    }
+    return right;
+}
+
+int cut_text_to_width(char *text, int width)
+{
+    if (!text)
+        return 0;
+    int n = static_cast<int>(std::strlen(text));
+    while (n > 0 && font && text_length(font, text) > width)
+        text[--n] = '\0';
+    return n;
 }
 
 namespace {

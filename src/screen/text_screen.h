@@ -64,6 +64,22 @@ int draw_text(int x, int y, int colour, const char *text);
 // Filled rectangle, both corners included, packed colour.  Returns 0.
 int fill_box(int x1, int y1, int x2, int y2, int colour);
 
+// Where a text of the current font stands that is meant to lie dy pixels
+// below the top of cell row `row`: that y, raised as far as needed for the
+// text to end within the row (never above the row's top).
+int text_top_in_row(int row, int dy);
+
+// The last pixel row of a text of the current font drawn at y.
+int text_bottom(int y);
+
+// The right edge (last pixel column) of a box from x1 that reaches at
+// least to x2 and holds text drawn at text_x in the current font.
+int text_box_right(int x1, int x2, int text_x, const char *text);
+
+// Shortens text in place until it is at most width pixels wide in the
+// current font, keeping its start.  Returns its new length.
+int cut_text_to_width(char *text, int width);
+
 // 3-D boxes of w x h at (x, y) in colour slots: sunken (fill 18, top and
 // left 7, bottom and right 15), raised (inner fill 30, top and left 15,
 // bottom and right 7), pressed (as raised, edges swapped).  Return 0.

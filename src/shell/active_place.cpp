@@ -59,14 +59,21 @@ int draw_place_status(char *text)
         return 0;
     const int x = 10;
     const int end_x = PLACE_STATUS_END_COLUMN * cell_w;
-    fill_box(x, cell_h + 5, end_x, 2 * cell_h - 1, colour_table[SLOT_BLACK]);
+    // The text stands on the sidereal-time line's row (time_setting.cpp),
+    // whole within row 1; its box starts a pixel above it, clear of the
+    // colour strip above.
+    const int y = text_top_in_row(1, 6);
+    int box_top = y - 1;
+    if (box_top < cell_h + 4)
+        box_top = cell_h + 4;
+    fill_box(x, box_top, end_x, 2 * cell_h - 1, colour_table[SLOT_BLACK]);
     // Only what fits before the sidereal-time line is drawn.
     char shown[PLACE_STATUS_SIZE];
     std::snprintf(shown, sizeof shown, "%s", text);
     size_t length = std::strlen(shown);
     while (length > 0 && font && x + text_length(font, shown) > end_x)
         shown[--length] = '\0';
-    draw_text(x, cell_h + 6, makecol(STATUS_R, STATUS_G, STATUS_B), shown);
+    draw_text(x, y, makecol(STATUS_R, STATUS_G, STATUS_B), shown);
     return 0;
 }
 

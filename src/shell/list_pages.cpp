@@ -20,6 +20,7 @@
 #include "planets/planet_store.h"
 #include "screen/colours.h"
 #include "screen/input.h"
+#include "screen/panels.h"
 #include "screen/skin/widgets.h"
 #include "screen/text_screen.h"
 #include "shell/places.h"
@@ -290,6 +291,11 @@ int run_list_page(int *first, int type, int key)
     const int box_x1 = list_column * cell_w - 1, box_y1 = kind.top_row * cell_h - 4;
     const int box_x2 = 79 * cell_w;
     const int box_y2 = list_box_bottom(kind.top_row, page_size, list_line_height);
+    // Below a box shorter than the tallest one a list can have (a smaller
+    // font than before), the page's face again, not the rows of before.
+    if (current_panel == PANEL_PAGE)
+        repaint_panel_frame(PANEL_PAGE, box_x1, box_y2 + 1, box_x2,
+                            LIST_BUTTON_CELL_ROW * cell_h - 2);
     fill_box(box_x1, box_y1, box_x2, box_y2, colour_table[SLOT_LIST_BOX]);
     int clip[4] = {0, 0, 0, 0};
     if (draw_target) {
@@ -555,8 +561,14 @@ int fill_appulse_list_page(int first_line, int first, int rows)
 {
     const int count = appulse_items();
     char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
-                  appulse_count, page_of(first, rows), pages_of(count, rows));
+    if (appulses_found > count)   // the search found more than the list holds
+        // Short enough for the list's box at 640 x 480 (68 characters)
+        // with a seven-digit count and three-digit pages.
+        std::snprintf(text, sizeof text, "%d of %d kept: a smaller DISTANCE lists all  Page %d/%d ",
+                      count, appulses_found, page_of(first, rows), pages_of(count, rows));
+    else
+        std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
+                      appulse_count, page_of(first, rows), pages_of(count, rows));
     set_list_line(0, text);
     set_list_line(1, "File  (No.) Planet              Mag   Second Object      Mag  Sep '");
     const int limit = row_limit(first_line, rows);

@@ -238,9 +238,9 @@ int write_place_txt()
 {
     renumber_places();
     char path[DATA_PATH_SIZE];
-    make_data_path(path, place_txt_name);
-    REPLACEMENT out;
-    bool ok = open_replacement(&out, path) == 0;
+    const bool named = make_data_path(path, place_txt_name) == 0;
+    REPLACEMENT out{};
+    bool ok = named && open_replacement(&out, path) == 0;
     for (const char *line : PLACE_TXT_COMMENTS)
         ok = ok && std::fputs(line, out.file) >= 0;
     for (int i = 0; ok && i <= last_place; ++i) {
@@ -250,7 +250,7 @@ int write_place_txt()
     }
     if ((out.file && finish_replacement(&out, ok) != 0) || !ok) {
         char text[DATA_PATH_SIZE + 32];
-        std::snprintf(text, sizeof text, "Unable to write %s file.", path);
+        std::snprintf(text, sizeof text, "Unable to write %s file.", named ? path : place_txt_name);
         show_file_error(text);
         return 1;
     }

@@ -14,8 +14,6 @@
 #include "shell/startup_hooks.h"
 #include "state/run_state.h"
 
-int display_switch_flag = 0;
-
 namespace {
 
 const char window_title[] = "Korvelin";
@@ -141,11 +139,6 @@ void run_main_loop()
     }
 }
 
-void on_display_switch_in()
-{
-    display_switch_flag = 1;
-}
-
 void run_program(int argc, char **argv)
 {
     int width = 640, height = 480;
@@ -171,8 +164,8 @@ void run_program(int argc, char **argv)
 
     if (init_program(colour_depth) < 0)
         fatal_error("Start up Files missing.");
-    display_switch_flag = 1;
-    set_display_switch_callback(SWITCH_IN, on_display_switch_in);
+    // No display-switch callback: the library repaints its window from
+    // its own copy of the screen when the window comes back into view.
 
     run_main_loop();
     allegro_exit();

@@ -5,9 +5,6 @@
 
 enum { FATAL_TEXT_SIZE = 1024, FATAL_EXIT_STATUS = -1 };
 
-// Set once start-up is done and by on_display_switch_in; nothing reads it.
-extern int display_switch_flag;
-
 // Run options from the command line: colour_depth (8 unless 15, 16, 24 or
 // 32), direct_drawing := 0 for an argument starting with 'b', debug_mode
 // := 1 for one starting with 'd'; *width := 640 unless 800, 1024 or 1280,
@@ -54,7 +51,5 @@ int ask_exit_questions();
 // Set-up, start-up sequence, main loop, exit questions; returns when the
 // user confirmed the exit (the library is shut down then).
 void run_program(int argc, char **argv);
-
-void on_display_switch_in();
 
 #endif

@@ -39,12 +39,19 @@ static_assert(PROJECT_FILE_SIZE == PROJECT_STAR_OFFSET + 4, "the star index ends
 // An index kept only when it lies in its table.
 int index_in(int i, int size) { return i >= 0 && i < size ? i : 0; }
 
-// The file name with another extension.
-void make_file_name(char *out, const char *extension)
+// The file name with another extension: 0, or -1 with out "" when the
+// path does not fit (it is never cut to another file's name).
+int make_file_name(char *out, const char *extension)
 {
     char path[DATA_PATH_SIZE];
-    make_data_path(path, set_strings[SS_PROJECT]);
+    out[0] = '\0';
+    if (make_data_path(path, set_strings[SS_PROJECT]) != 0)
+        return -1;
+    // The new extension is never longer than "." and itself.
+    if (std::strlen(path) + 1 + std::strlen(extension) + 1 > PROJECT_NAME_SIZE)
+        return -1;
     replace_extension(out, path, extension, PROJECT_NAME_SIZE);
+    return 0;
 }
 
 // Asks text with the file name; true on Y.
@@ -59,8 +66,7 @@ bool ask_about(const char *text, const char *name)
 
 int make_project_file_name(char *out)
 {
-    make_file_name(out, "CFG");
-    return 0;
+    return make_file_name(out, "CFG");
 }
 
 void encode_project(unsigned char out[PROJECT_FILE_SIZE])
@@ -115,7 +121,8 @@ void apply_project(const unsigned char in[PROJECT_FILE_SIZE])
 int save_project()
 {
     char name[PROJECT_NAME_SIZE];
-    make_project_file_name(name);
+    if (make_project_file_name(name) != 0)
+        return report_file_error(FILE_ERROR_WRITING, set_strings[SS_PROJECT]);
     const bool exists = is_regular_file(name);
     if (!ask_about(exists ? "Overwrite project %s?" : "Create project %s?", name))
         return 0;
@@ -134,7 +141,8 @@ int write_project_file(const char *path)
 int load_project(int ask)
 {
     char name[PROJECT_NAME_SIZE];
-    make_project_file_name(name);
+    if (make_project_file_name(name) != 0)
+        return report_file_error(FILE_ERROR_MISSING, set_strings[SS_PROJECT]);
     FILE *f = open_regular_file(name, "rb");
     if (!f)
         return report_file_error(FILE_ERROR_MISSING, name);
@@ -168,7 +176,8 @@ int report_file_error(int code, const char *name)
 int save_project_text()
 {
     char name[PROJECT_NAME_SIZE];
-    make_file_name(name, "INI");
+    if (make_file_name(name, "INI") != 0)
+        return report_file_error(FILE_ERROR_WRITING, set_strings[SS_PROJECT]);
     if (!ask_about("Overwrite project %s?", name))
         return 0;
     REPLACEMENT out;

@@ -13,6 +13,8 @@
 #ifndef KORVELIN_SHELL_PROJECT_H
 #define KORVELIN_SHELL_PROJECT_H
 
+#include "state/status.h"
+
 enum {
     PROJECT_FILE_SIZE = 1172,
     PROJECT_DOUBLES_OFFSET = 0,
@@ -23,7 +25,7 @@ enum {
     PROJECT_PLANET_OFFSET = 1160,
     PROJECT_PLACE_OFFSET = 1164,
     PROJECT_STAR_OFFSET = 1168,
-    PROJECT_NAME_SIZE = 256     // the file name, at most 255 characters
+    PROJECT_NAME_SIZE = DATA_PATH_SIZE  // the file's path with its terminating zero
 };
 
 enum { FILE_ERROR_READING = 0, FILE_ERROR_MISSING = 1, FILE_ERROR_WRITING = 2 };
@@ -32,7 +34,8 @@ enum { FILE_ERROR_READING = 0, FILE_ERROR_MISSING = 1, FILE_ERROR_WRITING = 2 };
 extern const char *const file_error_texts[3];
 
 // out := the data path of set_strings[4] with its extension replaced by
-// (or, without one, given) "CFG".  Returns 0.
+// (or, without one, given) "CFG".  Returns 0; -1 with out "" when the path
+// does not fit PROJECT_NAME_SIZE bytes.
 int make_project_file_name(char *out);
 
 // The settings as the file's 1172 bytes.

@@ -23,18 +23,85 @@ namespace {
 // toggle mark are drawn in it.
 const int RAW_COLOUR_2 = 2;
 
-enum { ORIENTATION_LIST = 7 };
+enum { ORIENTATION_LIST = 7, HELP_TEXT_SIZE = 128 };
 
 const int page_lists[SETTINGS_PAGE_COUNT] = {
     NO_PAGE_LIST, LIST_ROWS_PLACES, LIST_ROWS_STARS, LIST_ROWS_PLANETS, LIST_ROWS_EPHEMERIS,
     NO_PAGE_LIST, LIST_ROWS_CCDS, LIST_ROWS_APPULSES, NO_PAGE_LIST,
 };
 
+// The widest help text any selectable row of any page shows, in the
+// current font.
+int widest_help_text()
+{
+    int widest = 0;
+    for (int page = 0; page < SETTINGS_PAGE_COUNT && font; ++page)
+        for (const FIELD_DEF &f : settings_fields[page]) {
+            if (f.kind == FIELD_HIDDEN || f.kind == FIELD_TEXT)
+                continue;
+            const int w = text_length(font, f.help);
+            if (w > widest)
+                widest = w;
+        }
+    return widest;
+}
+
+// The help line's box holds every help text whole in the font in use, so
+// that no line leaves pieces of an earlier one; neither it nor its text
+// reaches the screen's last pixel row.
 void draw_help_line(const char *help)
 {
-    const int y = help_line_row * cell_h;
-    fill_box(cell_w - 2, y, cell_w + HELP_LINE_WIDTH - 2, y + 12, panels[PANEL_ROW_BAR].colour);
-    draw_text(cell_w, y + 3, colour_table[SLOT_CAPTION], help);
+    int y = help_line_row * cell_h;
+    const int text_y_gap = 3;
+    const int last_row = draw_target ? draw_target->h - 1 : 0;
+    int bottom = text_bottom(y + text_y_gap);
+    if (bottom < y + HELP_LINE_HEIGHT - 1)
+        bottom = y + HELP_LINE_HEIGHT - 1;
+    if (draw_target && bottom > last_row - 1) {
+        y -= bottom - (last_row - 1);
+        bottom = last_row - 1;
+    }
+    const int x1 = cell_w - 2;
+    int x2 = cell_w + HELP_LINE_WIDTH - 2;
+    if (cell_w + widest_help_text() > x2)
+        x2 = cell_w + widest_help_text();
+    if (draw_target && x2 > draw_target->w - 1)
+        x2 = draw_target->w - 1;
+    fill_box(x1, y, x2, bottom, panels[PANEL_ROW_BAR].colour);
+    char shown[HELP_TEXT_SIZE];
+    std::snprintf(shown, sizeof shown, "%s", help ? help : "");
+    cut_text_to_width(shown, x2 - cell_w);
+    draw_text(cell_w, y + text_y_gap, colour_table[SLOT_CAPTION], shown);
+}
+
+// A choice's raised box holds the widest caption of its list whole in the
+// font in use, within the row.  The caption stands 2 pixels below the
+// box's top edge, as in a box of 12 rows for an 8-pixel font.
+void draw_choice(int x, int y, const CHOICE_LIST &list)
+{
+    const int text_h = font ? text_height(font) : 0;
+    int box_h = text_h + 4;
+    if (box_h < CHOICE_BOX_HEIGHT)
+        box_h = CHOICE_BOX_HEIGHT;
+    // Within the row, clear of its last pixel row as the editors' boxes
+    // are; in a small cell one pixel of face above and below the caption.
+    int box_y = y + 2;
+    if (box_y + box_h - 1 > y + cell_h - 2)
+        box_y = y + cell_h - 1 - box_h;
+    if (box_y < y + 1) {
+        box_h = text_h + 2;
+        box_y = y + cell_h - 1 - box_h;
+        if (box_y < y)
+            box_y = y;
+    }
+    int box_w = CHOICE_BOX_WIDTH;
+    for (int i = 0; i < list.count && i < CHOICE_CAPTION_COUNT && font; ++i)
+        if (list.captions[i] && text_length(font, list.captions[i]) + 8 > box_w)
+            box_w = text_length(font, list.captions[i]) + 8;
+    draw_raised_box(x, box_y, box_w, box_h);
+    const char *caption = list.count > 0 ? list.captions[list.current] : nullptr;
+    const int caption_y = box_y + (box_h - text_h) / 2;
+    draw_text(x + 4, caption_y, RAW_COLOUR_2, caption ? caption : "");
 }
 
 // A read-only value as text in its filled box, cut to the box.
@@ -60,13 +127,9 @@ void draw_value(int r, const FIELD_DEF &f)
     const int row = FIELD_FIRST_CELL_ROW + r;
     const int x = c * cell_w, y = row * cell_h;
     switch (f.kind) {
-    case FIELD_CHOICE: {
-        const CHOICE_LIST &list = choice_lists[f.var];
-        draw_raised_box(x, y + 2, CHOICE_BOX_WIDTH, 12);
-        const char *caption = list.count > 0 ? list.captions[list.current] : nullptr;
-        draw_text(x + 4, y + 4, RAW_COLOUR_2, caption ? caption : "");
+    case FIELD_CHOICE:
+        draw_choice(x, y, choice_lists[f.var]);
         break;
-    }
     case FIELD_EDIT:
         if (f.type == VALUE_INTEGER)
             draw_int_field(row, c, set_ints[f.var]);

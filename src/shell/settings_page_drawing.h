@@ -7,9 +7,11 @@
 
 enum {
     NO_PAGE_LIST = -1,
-    HELP_LINE_WIDTH = 296,        // pixels cleared behind the help line
+    HELP_LINE_WIDTH = 296,        // least pixels cleared behind the help line
+    HELP_LINE_HEIGHT = 13,        // and its least pixel rows
     READ_ONLY_BOX_WIDTH = 98,     // pixels of a read-only value's box
-    CHOICE_BOX_WIDTH = 64,
+    CHOICE_BOX_WIDTH = 64,        // least size of a choice's box
+    CHOICE_BOX_HEIGHT = 12,
     GOTO_BUTTON_ZONE = 33         // "F4 GOTO", drawn highlighted
 };
 

@@ -37,6 +37,20 @@ namespace {
 
 enum { MAX_PLACE_NUMBER = 999, QUESTION_SIZE = 128 };
 
+// After a search that found more than the list holds: how many were
+// found and kept, and how to list them all.  Returns the key that closed
+// the box, 0 when the list holds every find.
+int show_full_appulse_list()
+{
+    if (appulses_found <= appulse_count)
+        return 0;
+    char found[QUESTION_SIZE], kept[QUESTION_SIZE];
+    std::snprintf(found, sizeof found, "Found %d appulses,", appulses_found);
+    std::snprintf(kept, sizeof kept, "the list keeps the first %d.", appulse_count);
+    const char *lines[3] = {found, kept, "A smaller DISTANCE lists them all."};
+    return show_info_lines(3, lines);
+}
+
 // A question with one text argument; 1 on yes (Y or Enter).
 int ask_about(const char *format, const char *text)
 {
@@ -155,6 +169,7 @@ void run_command(int kind)
         search_appulses(0, set_doubles[SD_APPULSE_DISTANCE], 1);
         set_int_max[SI_APPULSE_NUMBER] = appulse_count;
         close_progress_box();
+        show_full_appulse_list();
         break;
     }
     case CMD_LOAD_SKIN: {
@@ -374,8 +389,12 @@ int run_settings_pages(int page)
             drawn_row = settings_row;
             row_moving = 0;
         }
-        if (key == KEY_CODE_F2)
+        if (key == KEY_CODE_F2) {
+            // What was saved shows at once: the new place's row in the
+            // list, the object's new position.
             save_page(current_page);
+            drawn_row = -1;
+        }
         if (key == KEY_CODE_F4)
             key = goto_page_target(current_page, key);
         if (key == KEY_CODE_ENTER) {

@@ -19,11 +19,13 @@ char julian_day_status_text[TIME_STATUS_TEXT_SIZE];
 
 namespace {
 
-// Layout of the status line: columns and the pixel rows below row 1's top.
+// Layout of the status line: its row, columns and the pixels between the
+// row's top and the text's.
 enum {
+    STATUS_ROW = 1,
     SIDEREAL_COLUMN = 58, SIDEREAL_VALUE_COLUMN = 63, SIDEREAL_END_COLUMN = 67,
     JD_COLUMN = 68, JD_END_COLUMN = 79,
-    STATUS_TOP = 6, STATUS_BOTTOM = 14
+    STATUS_TOP = 6
 };
 
 // A clock that reports 1900-1949 is taken as 2000-2049.
@@ -97,11 +99,16 @@ void draw_sidereal_time_status()
     if (!draw_target)
         return;
     const int colour = makecol(240, 85, 85);
-    const int top = cell_h + STATUS_TOP, bottom = cell_h + STATUS_BOTTOM;
-    fill_box(SIDEREAL_COLUMN * cell_w, top, SIDEREAL_END_COLUMN * cell_w, bottom,
-             colour_table[SLOT_BLACK]);
+    // Each box holds its texts whole in the font in use, within row 1.
+    const int top = text_top_in_row(STATUS_ROW, STATUS_TOP), bottom = text_bottom(top);
+    const int sidereal_right = text_box_right(
+        SIDEREAL_COLUMN * cell_w, SIDEREAL_END_COLUMN * cell_w, SIDEREAL_VALUE_COLUMN * cell_w,
+        sidereal_status_text);
+    fill_box(SIDEREAL_COLUMN * cell_w, top, sidereal_right, bottom, colour_table[SLOT_BLACK]);
     draw_text(SIDEREAL_COLUMN * cell_w, top, colour, "SidHr");
     draw_text(SIDEREAL_VALUE_COLUMN * cell_w, top, colour, sidereal_status_text);
-    fill_box(JD_COLUMN * cell_w, top, JD_END_COLUMN * cell_w, bottom, colour_table[SLOT_BLACK]);
+    const int jd_right = text_box_right(JD_COLUMN * cell_w, JD_END_COLUMN * cell_w,
+                                        JD_COLUMN * cell_w, julian_day_status_text);
+    fill_box(JD_COLUMN * cell_w, top, jd_right, bottom, colour_table[SLOT_BLACK]);
     draw_text(JD_COLUMN * cell_w, top, colour, julian_day_status_text);
 }

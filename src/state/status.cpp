@@ -2,6 +2,7 @@
 #include "state/status.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/paths.h"
 
@@ -9,11 +10,25 @@ char status_text[STATUS_TEXT_SIZE];
 
 namespace {
 
+// Every format is a fixed text ending in "%s".  A text too long for what
+// is left keeps its end behind "...": of a long path, the file's name.
 int report(int kind, const char *const formats[3], const char *text)
 {
     if (kind < 1 || kind > 3)
         return -1;
-    std::snprintf(status_text, sizeof status_text, formats[kind - 1], text ? text : "");
+    if (!text)
+        text = "";
+    const char *format = formats[kind - 1];
+    const size_t fixed = std::strlen(format) - 2;
+    const size_t room = sizeof status_text - 1 - fixed;
+    const size_t n = std::strlen(text);
+    if (n <= room) {
+        std::snprintf(status_text, sizeof status_text, format, text);
+        return 0;
+    }
+    char shown[STATUS_TEXT_SIZE];
+    std::snprintf(shown, sizeof shown, "...%s", text + (n - (room - 3)));
+    std::snprintf(status_text, sizeof status_text, format, shown);
     return 0;
 }
 
@@ -37,7 +52,12 @@ int set_error_message(int kind, const char *text)
 int make_data_path(char *out, const char *name)
 {
     char dir[DATA_PATH_SIZE];
-    get_data_directory(dir, sizeof dir);
-    std::snprintf(out, DATA_PATH_SIZE, "%s%s", dir, name ? name : "");
+    if (!name)
+        name = "";
+    if (get_data_directory(dir, sizeof dir) != 0 ||
+        std::snprintf(out, DATA_PATH_SIZE, "%s%s", dir, name) >= DATA_PATH_SIZE) {
+        out[0] = 0;
+        return -1;
+    }
     return 0;
 }

@@ -3,9 +3,11 @@
 #ifndef KORVELIN_STATE_STATUS_H
 #define KORVELIN_STATE_STATUS_H
 
+#include <climits>
+
 enum {
     STATUS_TEXT_SIZE = 260,
-    DATA_PATH_SIZE = 255       // bytes a make_data_path buffer must hold
+    DATA_PATH_SIZE = PATH_MAX  // bytes a make_data_path buffer must hold
 };
 
 enum { STATUS_DONE = 1, STATUS_LOADED = 2, STATUS_SAVED = 3 };
@@ -26,7 +28,9 @@ int set_error_message(int kind, const char *text);
 
 // out := the directory of the program's executable followed by name, at
 // most DATA_PATH_SIZE bytes with the terminating zero.  A name with a
-// directory part is appended unchanged.  Returns 0.
+// directory part is appended unchanged.  Returns 0; -1 with out "" when
+// the path does not fit: a path cut short would name another file, so
+// the caller reports the file as it reports one it cannot open.
 int make_data_path(char *out, const char *name);
 
 #endif

@@ -102,8 +102,8 @@ def main():
             ra, dec = astrometric(planets[slot], jd)
             lines.append(' '.join(['P', str(slot), g(jd), g(ra), g(dec)]))
 
-    # Mercury to Jupiter from records made once, at JD 2459800 (the
-    # database's epoch), computed up to thirty years either side.
+    # Mercury to Jupiter from records made once, at JD 2459800 (2022
+    # August), computed up to thirty years either side.
     load_jd = 2459800.0
     for slot in range(4):
         for k in range(31):

@@ -77,9 +77,10 @@ run() {
         echo "key PgDn"; echo "key b"; echo "key F9"; step catalog-pick
         # TELESCOPE: the second page of cameras, a pick.
         echo "key alt+t"; echo "key PgDn"; echo "key c"; echo "key F9"; step telescope
-        # APPULSE: within half a degree, generated, a pick.
+        # APPULSE: within a tenth of a degree (a list that holds every
+        # find: half a degree overfills it), generated, a pick.
         echo "key alt+a"
-        echo "key Down Enter $del 0 . 5 Enter"
+        echo "key Down Enter $del 0 . 1 Enter"
         echo "key Down Down Enter"
         echo "key b"; echo "key F9"; step appulse
         # LOCATION: a pick.

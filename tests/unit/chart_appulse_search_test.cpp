@@ -234,6 +234,55 @@ TEST_F(ChartAppulseSearchTest, FullListDropsFinds)
     EXPECT_EQ(appulse_count, MAX_APPULSES);
 }
 
+// A small store that overfills the list: 90 objects in one sky cell, a
+// few thousandths of a degree apart, make 4005 pairs, and with 5 stars
+// among them 450 star appulses.  The list keeps the first 3064 pairs in
+// the order they were found and counts every find; a smaller distance
+// lists all it finds.
+TEST_F(ChartAppulseSearchTest, FullListCountsPastItsCapacity)
+{
+    std::vector<STAR> near;
+    for (int i = 0; i < 5; ++i)
+        near.push_back(make_star(14.5 + 0.001 * i, 44.0, i + 1));
+    install_catalogue(near, 16000);
+    const int n = 90;
+    planet_count = n;
+    for (int i = 0; i < n; ++i) {
+        planet_positions[i].ra = (float)(14.5 + 0.0001 * i);   // 0.0015 degrees apart
+        planet_positions[i].dec = 44.0f;
+        planet_positions[i].zone = sky_cell_of(planet_positions[i].ra, 44.0f);
+        planet_levels[i] = 35;
+    }
+    search_appulses(0, 1.0, 1);
+    EXPECT_EQ(appulse_count, MAX_APPULSES);
+    EXPECT_EQ(appulses_found, n * (n - 1) / 2 + n * 5);
+    // Kept: the pairs in slot order, each under its lower slot, up to the
+    // capacity; no star entry got in.
+    int k = 0;
+    for (int a = 0; a < n && k < MAX_APPULSES; ++a)
+        for (int b = a + 1; b < n && k < MAX_APPULSES; ++b, ++k) {
+            ASSERT_EQ(appulses[k].kind, APPULSE_TWO_PLANETS) << k;
+            ASSERT_EQ(appulses[k].planet, a) << k;
+            ASSERT_EQ(appulses[k].other, b) << k;
+        }
+    EXPECT_EQ(k, MAX_APPULSES);
+
+    // Within 0.002 degrees only neighbours pair (89), and each star only
+    // with the objects beside it: everything found is kept.
+    search_appulses(0, 0.002, 1);
+    EXPECT_LT(appulse_count, MAX_APPULSES);
+    EXPECT_EQ(appulses_found, appulse_count);
+    EXPECT_GT(appulse_count, n - 1);
+    EXPECT_EQ(appulses[0].other, 1);
+
+    // Emptied by the next search and by clear_appulses.
+    clear_appulses();
+    EXPECT_EQ(appulses_found, 0);
+    planet_count = 0;
+    for (int i = 0; i < n; ++i)
+        planet_levels[i] = LEVEL_NONE;
+}
+
 // search_appulses: pairs first, then stars, each group in slot order.
 TEST_F(ChartAppulseSearchTest, PairsBeforeStarsInSlotOrder)
 {

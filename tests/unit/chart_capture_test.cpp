@@ -6,12 +6,15 @@
 #include <allegro.h>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "planets/current_planet.h"
 #include "planets/planet_store.h"
 #include "platform/paths.h"
+#include "screen/dialog.h"
+#include "state/status.h"
 #include "test_allegro.h"
 
 namespace {
@@ -87,11 +90,29 @@ TEST_F(ChartCapture, LoadsBackAsAPcxOfTheScreensSize)
     EXPECT_NE(stat((first + ".tmp").c_str(), &st), 0);
 }
 
-TEST_F(ChartCapture, UnwritableDirectoryLosesTheCaptureButCounts)
+std::vector<std::string> capture_boxes;
+int record_capture_box(const char *text)
 {
+    capture_boxes.push_back(text);
+    return 13;
+}
+
+TEST_F(ChartCapture, UnwritableDirectorySaysSoAndCounts)
+{
+    capture_boxes.clear();
+    capture_error_box = record_capture_box;
     set_data_directory("/nonexistent/korvelin");
     EXPECT_EQ(save_bitmap_capture(target), 1);
-    EXPECT_EQ(save_bitmap_capture(nullptr), 2);
+    EXPECT_EQ(save_bitmap_capture(nullptr), 2);   // nothing to save: nothing to say
+    // A data directory so long that the capture's path does not fit: the
+    // file is never written under a shorter name.
+    const std::string deep = "/tmp/" + std::string(DATA_PATH_SIZE - 12, 'd');
+    set_data_directory(deep.c_str());
+    EXPECT_EQ(save_bitmap_capture(target), 3);
+    capture_error_box = show_error;
+    EXPECT_EQ(capture_boxes,
+              (std::vector<std::string>{"Error writing file: /nonexistent/korvelin/1998_KY0.pcx",
+                                        "Error writing file: 1998_KY2.pcx"}));
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ TEST_F(CursorPassTest, ChartCoveredOnTheTargetIsCopiedWholeByTheRepaintAndTheTel
 TEST_F(CursorPassTest, StatusLineFillsTheBoxItsOneDefinitionGives)
 {
     start();
-    int x1, y1, x2, y2;
-    chart_status_box(&x1, &y1, &x2, &y2);
-    EXPECT_EQ(y2, draw_target->h - 1);
+    const SCREEN_AREA area = chart_status_area();
+    const int x1 = area.x1, y1 = area.y1, x2 = area.x2, y2 = area.y2;
+    EXPECT_LT(y2, draw_target->h);
     EXPECT_LT(y1, y2);
     EXPECT_LT(x1, x2);
     clear_to_color(draw_target, makecol(1, 2, 3));

@@ -4,6 +4,8 @@
 #include "chart/chart_grid.h"
 
 #include "chart/chart_layers.h"
+#include "chart/constellations.h"
+#include "screen/fonts.h"
 #include "chart_view_support.h"
 
 namespace {
@@ -34,9 +36,12 @@ TEST_F(ChartGridTest, WholeSkyLinesAndLabelsInBothOrientations)
             EXPECT_EQ(at(x, 1), slot_colour(1)) << q;
             EXPECT_EQ(at(x, h / 3), slot_colour(1)) << q;
         }
+        // The hour labels stand along the north edge, whole inside the
+        // chart: the top when north is up, the bottom when south is.
         const int left = (int)chart_pph, right = (int)(23 * chart_pph);
-        EXPECT_TRUE(text_shown(left + 2, h - 10, c.left, 1));
-        EXPECT_TRUE(text_shown(right + 2, h - 10, c.right, 1));
+        const int label_y = c.orientation == 0 ? 2 : h - 2 - text_height(font);
+        EXPECT_TRUE(text_shown(left + 2, label_y, c.left, 1));
+        EXPECT_TRUE(text_shown(right + 2, label_y, c.right, 1));
         for (int d = -80; d <= 80; d += 10) {
             const int dy = (int)(d * chart_dec_scale);
             const int y = c.orientation == 0 ? chart_cy - dy : chart_cy + dy;
@@ -48,6 +53,49 @@ TEST_F(ChartGridTest, WholeSkyLinesAndLabelsInBothOrientations)
     }
     // No line at 0 h / 24 h, none at the poles: the edges stay dark.
     EXPECT_EQ(at(0, chart_cy + 5), 0);
+}
+
+// In the font the chart is drawn in (the normal one, 12 pixels tall) every
+// whole-sky hour label lies inside the chart, clear of its border rows,
+// and none shares a pixel with a constellation label (Oct, Cha and Men
+// stand near the south edge, where the labels stood in the 8-pixel font).
+TEST_F(ChartGridTest, WholeSkyHourLabelsFitTheFontAndMissTheConstellationLabels)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        draw(0, orientation);
+        const int h = chart_height, th = text_height(font);
+        const int label_y = orientation == 0 ? 2 : h - 2 - th;
+        EXPECT_GE(label_y, 2);
+        EXPECT_LE(label_y + th - 1, h - 3);
+        EXPECT_TRUE(text_shown((int)(12 * chart_pph) + 2, label_y, "12", 1));
+        // The constellations alone; no lit pixel of an hour label may
+        // fall on one of their labels.
+        clear_to_color(chart_bitmap, 0);
+        draw_constellations();
+        const int label_colour = slot_colour(SLOT_CONST_LABEL);
+        int shared = 0;
+        for (int q = 1; q <= 23; ++q) {
+            char text[4];
+            std::snprintf(text, sizeof text, "%02d", orientation == 0 ? 24 - q : q);
+            const int x0 = (int)(q * chart_pph) + 2;
+            const int w = text_length(font, text);
+            BITMAP *probe = create_bitmap(w, th);
+            clear_to_color(probe, 0);
+            textout_ex(probe, font, text, 0, 0, 1, -1);
+            for (int j = 0; j < th; ++j)
+                for (int i = 0; i < w; ++i)
+                    if (getpixel(probe, i, j) == 1 &&
+                        getpixel(chart_bitmap, x0 + i, label_y + j) == label_colour)
+                        ++shared;
+            destroy_bitmap(probe);
+        }
+        EXPECT_EQ(shared, 0);
+    }
+    unload_fonts();
 }
 
 TEST_F(ChartGridTest, ProjectedLinesThroughTheCentreWithLabels)

@@ -8,6 +8,7 @@
 
 #include "chart/visible_cells.h"
 #include "chart_view_support.h"
+#include "screen/fonts.h"
 
 namespace {
 
@@ -45,6 +46,43 @@ TEST_F(ChartIdentifyTest, ObjectLineColumns)
     format_planet_info(out, 617103, "X", &ra, &dec, &bad);
     EXPECT_EQ(std::string(out).substr(0, 8), "617103 X");
     EXPECT_LT(std::strlen(out), (size_t)PLANET_INFO_TEXT_SIZE);
+}
+
+// An information line after a longer one shows as the same line drawn
+// fresh: no tail of the longer one stays, on either row and in the
+// normal font at the screen sizes.
+TEST_F(ChartIdentifyTest, InformationLineAfterALongerOneEqualsItDrawnFresh)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    BITMAP *own = draw_target;
+    const std::string longest(INFO_LINE_SIZE - 1, 'T');
+    for (int w : {640, 1024, 1280}) {
+        const int h = w == 1280 ? 1024 : w * 3 / 4;
+        set_cell_size(w);
+        for (int row : {(int)INFO_STAR_ROW, (int)INFO_PLANET_ROW}) {
+            SCOPED_TRACE(testing::Message() << w << " row " << row);
+            BITMAP *changed = create_bitmap(w, h), *fresh = create_bitmap(w, h);
+            clear_to_color(changed, 0);
+            clear_to_color(fresh, 0);
+            draw_target = changed;
+            draw_info_line(row, slot_colour(10), longest.c_str());
+            draw_info_line(row, slot_colour(10), "   Planet not found.");
+            draw_target = fresh;
+            draw_info_line(row, slot_colour(10), "   Planet not found.");
+            int differ = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    differ += getpixel(changed, x, y) != getpixel(fresh, x, y);
+            EXPECT_EQ(differ, 0);
+            destroy_bitmap(changed);
+            destroy_bitmap(fresh);
+        }
+    }
+    draw_target = own;
+    set_cell_size(own->w);
+    unload_fonts();
 }
 
 TEST_F(ChartIdentifyTest, MarksInLevelColoursWithNamesFromZoomSeven)

@@ -13,6 +13,7 @@
 #include "chart/chart_planets.h"
 #include "chart_view_support.h"
 #include "platform/paths.h"
+#include "screen/fonts.h"
 
 namespace {
 
@@ -221,14 +222,75 @@ TEST_F(SkyViewTest, KeyZeroOnlyWritesTheStatusAndCopies)
     EXPECT_EQ(at(60, 60), 4242);
     EXPECT_EQ(cursor_x, before_x);   // no clamp, no pointer
     EXPECT_EQ(getpixel(target, chart_x + 60, chart_y + 60), 4242);
-    // The status box, slot 8, at the bottom of the target.
-    EXPECT_EQ(getpixel(target, 330, target->h - 1), slot_colour(SLOT_PANEL_FILL));
-    EXPECT_EQ(getpixel(target, 331, target->h - 1), 0);
+    // The status box, slot 8, at the bottom of the target, its last
+    // pixel row left clear.
+    // (The built-in font's 8-pixel characters make it wider than 330.)
+    const int right = chart_status_area().x2;
+    EXPECT_GE(right, 330);
+    EXPECT_EQ(getpixel(target, right, target->h - 2), slot_colour(SLOT_PANEL_FILL));
+    EXPECT_EQ(getpixel(target, right + 1, target->h - 2), 0);
+    EXPECT_EQ(getpixel(target, 0, target->h - 1), 0);
     EXPECT_EQ(std::string(chart_status_text).rfind("Zoom 0 xy:100 176 RA ", 0), 0u)
         << chart_status_text;
     debug_mode = 1;
     run_sky_chart(0);
     EXPECT_EQ(std::string(chart_status_text).rfind("Z0 (", 0), 0u) << chart_status_text;
+}
+
+// The status line in the program's fonts at the screen sizes: its text
+// whole inside its area, nothing of it on the target's last pixel row,
+// and the line after a long text equal to the same line drawn fresh.
+TEST_F(SkyViewTest, StatusLineFitsItsAreaClearOfTheLastRow)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    struct { int w, h, font_no; } cases[] = {
+        {640, 480, NORMAL_FONT}, {1280, 1024, NORMAL_FONT}, {1024, 768, 11}};
+    BITMAP *own = target;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " font " << c.font_no);
+        BITMAP *bmp = create_bitmap(c.w, c.h);
+        draw_target = bmp;
+        select_font(c.font_no);
+        const int th = text_height(font);
+        clear_to_color(bmp, 0);
+        debug_mode = 1;
+        run_sky_chart(0);   // the widest text
+        debug_mode = 0;
+        run_sky_chart(0);
+        const SCREEN_AREA a = chart_status_area();
+        EXPECT_EQ(a.x1, 0);
+        EXPECT_GE(a.x2, 330);
+        EXPECT_EQ(a.y2, c.h - 2);
+        EXPECT_EQ(a.y2 - a.y1 + 1, th + 3);
+        EXPECT_GE(a.x2, 2 + text_length(font, chart_status_text));
+        // Text pixels (slot 2) only inside the area; the last row dark.
+        int outside = 0, inside = 0;
+        for (int y = c.h - 3 * th; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                if (getpixel(bmp, x, y) == slot_colour(2)) {
+                    const bool in = x >= a.x1 && x <= a.x2 && y >= a.y1 + 1 && y <= a.y2 - 1;
+                    (in ? inside : outside) += 1;
+                }
+        EXPECT_GT(inside, 50);
+        EXPECT_EQ(outside, 0);
+        for (int x = 0; x < c.w; ++x)
+            ASSERT_EQ(getpixel(bmp, x, c.h - 1), 0) << x;
+        // Drawn fresh in the same state: the same pixels.
+        BITMAP *fresh = create_bitmap(c.w, c.h);
+        clear_to_color(fresh, 0);
+        draw_target = fresh;
+        run_sky_chart(0);
+        int differ = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                differ += getpixel(bmp, x, y) != getpixel(fresh, x, y);
+        EXPECT_EQ(differ, 0);
+        destroy_bitmap(fresh);
+        destroy_bitmap(bmp);
+    }
+    draw_target = own;
+    unload_fonts();
 }
 
 TEST_F(SkyViewTest, StarKeySwitchesCataloguesKeepingTheOldStarsOnFailure)

@@ -2,7 +2,9 @@
 // clicks, the text split, and the state each box leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "input_test_setup.h"
@@ -154,6 +156,106 @@ TEST(DialogText, SplitAtTheLastSpaceOnce)
     split_dialog_text("abcdefgh ijklmnop", 400, 320, s1, s2, sizeof s1);
     EXPECT_STREQ(s1, "abc");
     EXPECT_STREQ(s2, "ijk");
+}
+
+// A text longer than the box: the box widens for it (up to the screen's
+// width) and everything it drew goes when it closes, the message panel
+// back at its own place and size; the hit map and the screen as before.
+TEST_F(Dialogs, LongTextsWidenTheBoxAndLeaveNothingBehind)
+{
+    register_page_zones(9);
+    clear_to_color(target, colour_table[3]);
+    BITMAP *before = create_bitmap_ex(depth, width, height);
+    blit(target, before, 0, 0, 0, 0, width, height);
+    std::vector<int> map_before(&hit_map[0][0], &hit_map[0][0] + HIT_MAP_ROWS * HIT_MAP_COLS);
+    const std::string dir = "/home/observer/a-program-directory-of-more-than-fifty-characters";
+    const std::string texts[] = {
+        "Overwrite project " + dir + "/kvl001.CFG?",
+        "Error writing " + dir + "/place.txt file!",
+        "Overwrite file " + dir + dir + dir + "/ephem.txt?",   // wider than the screen
+    };
+    for (const std::string &t : texts) {
+        for (int box = 0; box < 3; ++box) {
+            SCOPED_TRACE(testing::Message() << t << " box " << box);
+            script("key Enter");
+            switch (box) {
+            case 0: ask_yes_no(t.c_str()); break;
+            case 1: show_message(t.c_str()); break;
+            case 2: show_error(t.c_str()); break;
+            }
+            EXPECT_EQ(panels[PANEL_MESSAGE].col, 20);
+            EXPECT_EQ(panels[PANEL_MESSAGE].cols, 40);
+            EXPECT_EQ(panels[PANEL_MESSAGE].w, 40 * cell_w);
+            ASSERT_NE(panel_bitmaps[PANEL_MESSAGE], nullptr);
+            EXPECT_EQ(panel_bitmaps[PANEL_MESSAGE]->w, 40 * cell_w);
+            EXPECT_EQ(current_panel, -1);
+            EXPECT_TRUE(std::equal(map_before.begin(), map_before.end(), &hit_map[0][0]));
+            int differ = 0;
+            for (int y = 16; y < height; ++y)  // row 0 holds the clock
+                for (int x = 0; x < width; ++x)
+                    differ += getpixel(target, x, y) != getpixel(before, x, y);
+            EXPECT_EQ(differ, 0);
+        }
+    }
+    destroy_bitmap(before);
+}
+
+// Progress lines never reach beyond the progress box, so closing it takes
+// away everything it drew, however many lines came.
+TEST_F(Dialogs, ProgressLinesStayInsideTheirBox)
+{
+    clear_to_color(target, colour_table[3]);
+    BITMAP *before = create_bitmap_ex(depth, width, height);
+    blit(target, before, 0, 0, 0, 0, width, height);
+    const char *lines[] = {"Searching appulses with a line far wider than the progress box is"};
+    open_progress_box(1, lines);
+    for (int i = 0; i < 40; ++i)
+        add_progress_line("another result line, wider than the box it is shown in......");
+    const PANEL &p = panels[PANEL_PROGRESS];
+    int outside = 0;
+    for (int y = 16; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x < p.x || x >= p.x + p.w || y < p.y || y >= p.y + p.h)
+                outside += getpixel(target, x, y) != getpixel(before, x, y);
+    EXPECT_EQ(outside, 0);
+    close_progress_box();
+    int differ = 0;
+    for (int y = 16; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differ += getpixel(target, x, y) != getpixel(before, x, y);
+    EXPECT_EQ(differ, 0);
+    destroy_bitmap(before);
+}
+
+// Cutting a text to a width keeps the file name at the end of its path.
+TEST_F(Dialogs, CutPathTextKeepsTheFileName)
+{
+    // The built-in font: 8 pixels a character.
+    ASSERT_EQ(text_length(font, "M"), 8);
+    struct {
+        const char *text;
+        int chars;           // width in characters
+        const char *want;
+    } cases[] = {
+        {"Overwrite project kvl001.CFG?", 40, "Overwrite project kvl001.CFG?"},
+        // As much of the path's end as fits behind "...".
+        {"Overwrite project /home/someone/korvelin/kvl001.CFG?", 36,
+         "Overwrite project ...lin/kvl001.CFG?"},
+        {"Error writing /a/b/c/d/e/f/place.txt file!", 32, "Error writing ...place.txt file!"},
+        {"/home/someone/korvelin/notes.txt", 20, "...orvelin/notes.txt"},
+        {"a b c d e f g h i j k l", 9, "a b c d e"},       // no path: cut at the end
+        {"", 5, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        char text[128];
+        std::snprintf(text, sizeof text, "%s", c.text);
+        const int n = cut_path_text(text, c.chars * 8);
+        EXPECT_LE(text_length(font, text), c.chars * 8);
+        EXPECT_LE(n, (int)std::strlen(c.text));
+        EXPECT_EQ(n, (int)std::strlen(text));
+        EXPECT_STREQ(text, c.want);
+    }
 }
 
 TEST(DialogText, UpperCasingOnlyCharacterCodes)

@@ -75,6 +75,7 @@ struct ListPageTest : InputTest {
         for (int i = 0; i < count; ++i)
             appulses[i] = {APPULSE_TWO_PLANETS, 8, 9, 0.01f * (float)i};
         appulse_count = count;
+        appulses_found = count;
     }
 
     // Letter code of the row at place i of a page.

@@ -289,3 +289,32 @@ TEST_F(PlanetFilesTest, SelectionFillsItsLowestFreeEntry)
     EXPECT_EQ(find_planet_by_name("P105"), 13);
     EXPECT_EQ(find_planet_by_name("p105"), -1);
 }
+
+// Current elements imported from MPCORB.DAT go into a store of their own
+// name beside the program (kvlmpc.bin, which no build overwrites): LOAD
+// ASTEROIDS reads it once ASTEROID FILE names it, and it replaces the
+// whole store; the start-up load keeps reading the shipped kvldat.bin.
+TEST_F(PlanetFilesTest, ImportedStoreIsReadUnderItsOwnName)
+{
+    const std::string mpcorb =
+        std::string(110, '-') + "\n"
+        "00001    3.34  0.15 K2555 188.70269   73.27343   80.25221   10.58780  0.0794013  0.21424651   2.7660512  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000      (1) Ceres              20241101\n"
+        "00433   10.38  0.46 K2555 107.08926  178.90296  304.27688   10.82830  0.2228359  0.55986311   1.4580341  0 E2024-V47  7330 125 1801-2024 0.80 M-v 30k MPCLINUX   4000    (433) Eros               20241101\n";
+    PLANET imported[2];
+    ASSERT_EQ(read_mpcorb_text(mpcorb.data(), mpcorb.size(), imported, 2, nullptr), 2);
+    write_database("kvlmpc.bin", with_major_planets({imported[0], imported[1]}));
+    write_database("kvldat.bin", with_major_planets({test_planet(5, "Astraea", 7.0f)}));
+
+    ASSERT_EQ(load_default_planet_database(), 0);
+    ASSERT_EQ(planet_count, 9);
+    select_planet(8);
+    std::snprintf(set_strings[SS_DATABASE_FILE], SET_STRING_SIZE, "%s", "kvlmpc.bin");
+    ASSERT_EQ(load_planet_block(0), 0);
+    ASSERT_EQ(planet_count, 10);
+    EXPECT_STREQ(planets[8].name, "Ceres");
+    EXPECT_STREQ(planets[9].name, "Eros");
+    EXPECT_EQ(planets[8].epoch, 2460800);
+    EXPECT_EQ(count_selected_planets(), 0);   // the whole store was replaced
+    ASSERT_EQ(load_default_planet_database(), 0);
+    EXPECT_STREQ(planets[8].name, "Astraea");
+}

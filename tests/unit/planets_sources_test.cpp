@@ -1,6 +1,7 @@
 // Element sources of the database converter: kstars-data's asteroid
 // table, MPCORB.DAT lines, osculating elements and the major planets.
 #include "planets_test_util.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -144,6 +145,148 @@ TEST(PlanetSources, MpcorbLinesToRecords)
         EXPECT_EQ(parse_mpcorb_line(line.c_str(), &p[0]), -1) << line;
 }
 
+namespace {
+
+// An MPCORB line with columns first..last (1-based) replaced by text.
+std::string with_columns(const char *line, int first, const char *text)
+{
+    std::string s = line;
+    s.replace((size_t)first - 1, std::strlen(text), text);
+    return s;
+}
+
+}  // namespace
+
+// The converter's reading of a whole MPCORB.DAT: header lines (however
+// long) are no object lines, blank lines neither; every other line is
+// counted once, whatever its length, as taken, damaged or an open orbit;
+// a blank H is taken as 99 and counted on its own.
+TEST(PlanetSources, MpcorbFileCountsEveryObjectLineOnce)
+{
+    const std::string header =
+        "MINOR PLANET CENTER ORBIT DATABASE (MPCORB)\n"
+        "Des'n     H     G   Epoch     M        Peri.      Node       Incl.       e            n"
+        "           a        Reference #Obs #Opp    Arc    rms  Perts   Computer\n" +
+        std::string(202, '-') + "\n";
+    const std::string lines[] = {
+        MPCORB_LINES[0],                                        // taken
+        std::string(MPCORB_LINES[1]) + "\r",                    // taken, CR LF
+        with_columns(MPCORB_LINES[2], 9, "     "),              // taken, no H
+        with_columns(MPCORB_LINES[3], 71, "1.2000000"),         // open orbit
+        with_columns(MPCORB_LINES[4], 27, "  abc.def"),         // damaged
+        std::string(MPCORB_LINES[5]).substr(0, 90),             // damaged: cut
+        std::string(MPCORB_LINES[5]) + std::string(3000, ' ') + "x",   // taken: long
+        with_columns(MPCORB_LINES[0], 9, " 3.x4"),              // damaged H
+    };
+    std::string body;
+    for (const std::string &line : lines)
+        body += line + "\n" + (body.empty() ? "\n   \n" : "");   // blank lines between
+    struct {
+        const char *what;
+        std::string text;
+    } files[] = {{"with its header", header + body}, {"orbit lines alone", body}};
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.what);
+        PLANET out[8];
+        SOURCE_COUNTS c;
+        ASSERT_EQ(read_mpcorb_text(f.text.data(), f.text.size(), out, 8, &c), 4);
+        EXPECT_EQ(c.object_lines, 8);
+        EXPECT_EQ(c.taken, 4);
+        EXPECT_EQ(c.damaged, 3);
+        EXPECT_EQ(c.open_orbits, 1);
+        EXPECT_EQ(c.blank_magnitudes, 1);
+        EXPECT_STREQ(out[0].name, "Ceres");
+        EXPECT_STREQ(out[1].name, "Eros");
+        EXPECT_STREQ(out[2].name, "Astronautica");
+        EXPECT_FLOAT_EQ(out[2].h_mag, 99.0f);
+        EXPECT_EQ(out[3].number, 125679);
+        // A full store keeps counting.
+        ASSERT_EQ(read_mpcorb_text(f.text.data(), f.text.size(), out, 1, &c), 1);
+        EXPECT_EQ(c.taken, 4);
+    }
+    // A header and nothing else; nothing at all.
+    SOURCE_COUNTS c;
+    PLANET out[1];
+    EXPECT_EQ(read_mpcorb_text(header.data(), header.size(), out, 1, &c), 0);
+    EXPECT_EQ(c.object_lines, 0);
+    EXPECT_EQ(read_mpcorb_text(nullptr, 0, out, 1, &c), 0);
+    EXPECT_EQ(c.object_lines, 0);
+}
+
+TEST(PlanetSources, KstarsRowsAreCountedByWhatBecameOfThem)
+{
+    const char json[] =
+        "{\"fields\":[\"full_name\",\"H\",\"G\",\"epoch_mjd\",\"e\",\"a\",\"i\",\"om\",\"w\","
+        "\"ma\"],\"data\":["
+        "[\"     1 Ceres (A801 AA)\",\"3.33\",\"0.12\",\"59800\",\".07863575965\","
+        "\"2.766618967056\",\"10.58679485\",\"80.26643371\",\"73.53162384\",\"25.2471897121\"],"
+        "[\"   9 Gone (X)\",\"7\",null,\"59800\",null,\"2.4\",\"5\",\"6\",\"7\",\"8\"],"
+        "[\"  10 Open (X)\",\"7\",null,\"59800\",\"1.2\",\"2.4\",\"5\",\"6\",\"7\",\"8\"],"
+        "[\"  11 Faint (X)\",null,null,\"57549\",\".1\",\"2.4\",\"5\",\"6\",\"7\",\"8\"],"
+        "[\"  12 Bad (X)\",\"seven\",null,\"59800\",\".1\",\"2.4\",\"5\",\"6\",\"7\",\"8\"]"
+        "]}";
+    PLANET out[5];
+    SOURCE_ELEMENTS el[5];
+    SOURCE_COUNTS c;
+    ASSERT_EQ(read_kstars_asteroids(json, sizeof json - 1, out, el, 5, &c), 2);
+    EXPECT_EQ(c.object_lines, 5);
+    EXPECT_EQ(c.taken, 2);
+    EXPECT_EQ(c.damaged, 2);   // an element missing; an H that does not read
+    EXPECT_EQ(c.open_orbits, 1);
+    EXPECT_EQ(c.blank_magnitudes, 1);
+    EXPECT_STREQ(out[1].name, "Faint");
+    EXPECT_FLOAT_EQ(out[1].h_mag, 99.0f);
+    // The source's elements in full precision, beside each record.
+    EXPECT_EQ(el[0].epoch_jd, 2459800.5);
+    EXPECT_EQ(el[0].a, 2.766618967056);
+    EXPECT_EQ(el[0].mean_anomaly, 25.2471897121);
+    EXPECT_EQ(el[0].e, 0.07863575965);
+    EXPECT_EQ(el[1].epoch_jd, 2457549.5);
+}
+
+// A minor-planet record of a major planet ((134340) Pluto) is left out:
+// the database holds the major planet already.
+TEST(PlanetSources, MajorPlanetsAreLeftOutOfTheMinorPlanets)
+{
+    EXPECT_TRUE(is_major_planet_name("Pluto"));
+    EXPECT_TRUE(is_major_planet_name("PLUTO"));
+    EXPECT_TRUE(is_major_planet_name("Mercury"));
+    EXPECT_FALSE(is_major_planet_name("Plutonia"));
+    EXPECT_FALSE(is_major_planet_name("Plut"));
+    EXPECT_FALSE(is_major_planet_name("Ceres"));
+    EXPECT_FALSE(is_major_planet_name(""));
+    EXPECT_FALSE(is_major_planet_name(nullptr));
+
+    const std::string pluto =
+        "D4340   -0.54  0.15 K2555  38.92340  113.70960  110.29960   17.13930  0.2489240  0.00397316  39.5890000  0 E2024-V47  1234  90 1914-2024 0.50 M-v 3Ek MPCLINUX   0000 (134340) Pluto              20241101";
+    PLANET records[3];
+    ASSERT_EQ(parse_mpcorb_line(MPCORB_LINES[0], &records[0]), 0);
+    ASSERT_EQ(parse_mpcorb_line(pluto.c_str(), &records[1]), 0);
+    ASSERT_EQ(parse_mpcorb_line(MPCORB_LINES[1], &records[2]), 0);
+    EXPECT_EQ(records[1].number, 134340);
+    SOURCE_ELEMENTS el[3] = {{1, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0, 0}};
+    ASSERT_EQ(drop_major_planet_records(records, el, 3), 2);
+    EXPECT_STREQ(records[0].name, "Ceres");
+    EXPECT_STREQ(records[1].name, "Eros");
+    EXPECT_EQ(el[1].epoch_jd, 3.0);   // the elements move with their record
+}
+
+// The shipped file: one Pluto, the major planet of slot 7.
+TEST(PlanetSources, ShippedDatabaseHoldsNoMinorPlanetOfAMajorOne)
+{
+    std::string bytes;
+    ASSERT_TRUE(read_regular_file(KORVELIN_SOURCE_DIR "/data/kvldat.bin", &bytes));
+    ASSERT_GT(bytes.size(), 4u + 8u * PLANET_RECORD_SIZE);
+    const size_t n = (bytes.size() - 4) / PLANET_RECORD_SIZE;
+    for (size_t k = MAJOR_PLANET_COUNT; k < n; ++k) {
+        PLANET p;
+        decode_planet_record((const unsigned char *)bytes.data() + 4 + k * PLANET_RECORD_SIZE, &p);
+        p.name[PLANET_NAME_SIZE - 1] = '\0';
+        ASSERT_FALSE(is_major_planet_name(p.name)) << "record " << k << " " << p.number;
+        ASSERT_NE(p.number, 134340) << "record " << k;
+    }
+}
+
 TEST(PlanetSources, NumberOrderPutsUnnumberedLast)
 {
     std::vector<PLANET> v = {test_planet(0, "u1", 5), test_planet(30, "c", 5),
@@ -189,7 +332,7 @@ TEST(PlanetSources, MajorPlanetRecordsOfTheFile)
     for (int slot = 4; slot < 8; ++slot) {
         const PLANET &p = planets[slot];
         EXPECT_STREQ(p.name, MAJOR_PLANET_NAMES[slot]);
-        EXPECT_EQ(p.epoch, 2459800);
+        EXPECT_EQ(p.epoch, 2461400);   // 2026 Dec 26.0, the noon before
         EXPECT_GT(p.eccentricity, 0.0f);
         EXPECT_LT(p.eccentricity, 0.3f);
         EXPECT_NEAR(p.perihelion_jd, derived_perihelion_jd(&p), 1e-9);

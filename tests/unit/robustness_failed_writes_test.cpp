@@ -1,7 +1,7 @@
 // Every file the program writes, written into a full file system and
 // into a read-only one: the writer reports the failure with its error
-// text where it has one, and the old file stays byte for byte, with no
-// temporary file left beside it.  (The places and the project have tests
+// text ("Error writing file: %s" where it has none of its own), and the
+// old file stays byte for byte, with no temporary file left beside it.  (The places and the project have tests
 // of their own of the same kind.)  The small file systems are mounted by
 // the test, which needs root: elsewhere it is skipped with the reason.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "planets/current_planet.h"
 #include "planets/planet_database.h"
 #include "planets/user_file.h"
+#include "screen/dialog.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
 #include "shell/text_exports.h"
@@ -31,7 +32,8 @@ std::vector<std::string> names_in(const std::string &dir)
     std::vector<std::string> names;
     if (DIR *d = opendir(dir.c_str())) {
         while (dirent *e = readdir(d))
-            if (e->d_name[0] != '.' && std::string(e->d_name) != "filler")
+            if (e->d_name[0] != '.' && std::string(e->d_name) != "filler" &&
+                std::string(e->d_name) != "e.skt")  // what the skin load reads
                 names.push_back(e->d_name);
         closedir(d);
     }
@@ -49,17 +51,29 @@ std::string next_capture_name()
     return file;
 }
 
+// How a writer says that it failed.
+enum REPORT {
+    REPORT_RESULT,    // its result alone (the exports show their own boxes)
+    REPORT_STATUS,    // it leaves "Error writing file: PATH" in status_text
+    REPORT_BOX_PATH,  // its box says "Error writing file: PATH"
+    REPORT_BOX_NAME   // the same with the plain name (the current directory)
+};
+
 struct RobustnessFailedWrites : ShellFilesTest {
     std::string old_cwd;
     void SetUp() override
     {
         ShellFilesTest::SetUp();
+        capture_error_box = record_error;
+        skin_write_error_box = record_error;
         char here[4096];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         old_cwd = here;
     }
     void TearDown() override
     {
+        capture_error_box = show_error;
+        skin_write_error_box = show_error;
         if (!old_cwd.empty() && chdir(old_cwd.c_str()) != 0) {}
         ShellFilesTest::TearDown();
     }
@@ -71,41 +85,52 @@ TEST_F(RobustnessFailedWrites, EveryWriterKeepsTheOldFile)
         const char *what;
         std::function<std::string()> file;  // the file it replaces
         std::function<bool()> failed;       // writes; true when it reported failure
-        bool status;                        // it leaves "Error writing file: PATH"
+        REPORT report;
     };
     const auto named = [](const char *name) { return [name] { return std::string(name); }; };
     std::snprintf(set_strings[9], SET_STRING_SIZE, "eph.txt");  // the ephemeris file
     const WRITER writers[] = {
         {"user file", named("userkvl1.txt"),
-         [] { return save_user_planets("userkvl1.txt") == ERROR_WRITING; }, true},
+         [] { return save_user_planets("userkvl1.txt") == ERROR_WRITING; }, REPORT_STATUS},
         {"planet file", named("kvl007.bin"), [] { return save_planet_file(7) == ERROR_WRITING; },
-         true},
-        {"skin export", named("e.inc"), [] { return write_skin_inc_file("e.inc") == -1; }, false},
+         REPORT_STATUS},
+        {"skin export", named("e.inc"), [] { return write_skin_inc_file("e.inc") == -1; },
+         REPORT_RESULT},
+        // The export as LOAD NEW SKIN writes it (the description e.skt
+        // read beside the program, its bitmap missing).
+        {"skin export of a load", named("e.inc"), [] { load_skin(16, "e"); return true; },
+         REPORT_BOX_NAME},
         // The exports answer with their error box (closed by Enter here).
         {"notes", named("notes.txt"),
          [&] {
              script("key Enter");
              return append_page_to_notes(3) != 1;
          },
-         false},
+         REPORT_RESULT},
         {"ephemeris appended", named("eph.txt"),
          [&] {
              script("key Enter");
              return save_ephemeris_text(EPHEMERIS_APPEND) != 1;
          },
-         false},
+         REPORT_RESULT},
         {"ephemeris overwritten", named("eph.txt"),
          [&] {
              script("key y Enter");
              return save_ephemeris_text(EPHEMERIS_OVERWRITE) != 1;
          },
-         false},
-        // The capture and the built-in skin's bitmap say nothing: the
-        // program goes on as before.
-        {"capture", next_capture_name, [] { save_bitmap_capture(draw_target); return true; }, false},
+         REPORT_RESULT},
+        // The capture and the built-in skin's bitmap say so in a box and
+        // the program goes on as before.
+        {"capture", next_capture_name, [] { save_bitmap_capture(draw_target); return true; },
+         REPORT_BOX_PATH},
         {"built-in skin bitmap", named("defskin.bmp"), [] { build_default_skin(16); return true; },
-         false},
+         REPORT_BOX_NAME},
     };
+    // The skin description the load reads: the telescope face and its
+    // picture area, each line long enough to count.
+    write_test_file(path("e.skt"),
+                    " 0   0   0 270 350   0   0   0   0   0   0 270 350  1  ; face\n"
+                    " 1  10  30 230 220   0   0   0   0  10  30 230 220  1  ; mask\n");
     // A whole page of the small file system: what is appended needs a new
     // one, which a full file system has not got.
     std::string old_bytes;
@@ -125,9 +150,22 @@ TEST_F(RobustnessFailedWrites, EveryWriterKeepsTheOldFile)
             // directory: that is the small file system too.
             ASSERT_EQ(chdir(dir.c_str()), 0);
             status_text[0] = '\0';
+            boxes();
             EXPECT_TRUE(w.failed());
-            if (w.status) {
+            const std::vector<std::string> shown = boxes();
+            if (w.report == REPORT_STATUS) {
                 EXPECT_EQ(std::string(status_text), "Error writing file: " + path(file.c_str()));
+            }
+            if (w.report == REPORT_BOX_PATH) {
+                EXPECT_EQ(shown, std::vector<std::string>{"! Error writing file: " + path(file.c_str())});
+            }
+            if (w.report == REPORT_BOX_NAME) {
+                // The last box names the file (a load that falls back to
+                // the built-in skin reports its bitmap before).
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(shown.back(), "! Error writing file: " + file);
+                for (const std::string &s : shown)
+                    EXPECT_EQ(s.rfind("! Error writing file: ", 0), 0u) << s;
             }
             EXPECT_EQ(read_test_file(path(file.c_str())), old_bytes);
             EXPECT_EQ(names_in(dir), std::vector<std::string>{file});

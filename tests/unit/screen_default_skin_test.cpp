@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "screen/dialog.h"
 
 #include "screen_skin_test_support.h"
 #include "write_limit.h"
@@ -136,16 +140,27 @@ TEST_F(DefaultSkin, SavedImageLoadsBackAndIsRewrittenOnEveryBuild)
     }
 }
 
-TEST_F(DefaultSkin, FailedSaveChangesNothingElse)
+std::vector<std::string> skin_boxes;
+int record_skin_box(const char *text)
+{
+    skin_boxes.push_back(text);
+    return 13;
+}
+
+TEST_F(DefaultSkin, FailedSaveSaysSoAndChangesNothingElse)
 {
     write_whole_file("defskin.bmp", "kept");
+    skin_boxes.clear();
+    skin_write_error_box = record_skin_box;
     {
         WRITE_LIMIT limit(100);   // the image cannot be written whole
         build_default_skin(16);
     }
+    skin_write_error_box = show_error;
     EXPECT_EQ(read_whole_file("defskin.bmp"), "kept");
     EXPECT_NE(skin_bitmap, nullptr);
     EXPECT_EQ(skin_depth, 16);
+    EXPECT_EQ(skin_boxes, std::vector<std::string>{"Error writing file: defskin.bmp"});
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <string>
 
 #include "list_pages_test_support.h"
+#include "screen/panels.h"
 #include "shell/places.h"
+#include "shell/settings_page_drawing.h"
+#include "state/settings_fields.h"
 #include "screen/input.h"
 
 namespace {
@@ -69,6 +73,50 @@ TEST_F(LargeListPageTest, PagingAt1280x1024)
 {
     check_paging(LIST_PAGE_MAX_ROWS);
     EXPECT_EQ(list_page_size(4, list_line_height), 21 * 32 / list_line_height);
+}
+
+// The PLANET page after its list font went Huge and then Micro, and after
+// the help line showed a longer text, equals the page drawn fresh with
+// Micro: no row of the taller list below the new box, no piece of the
+// longer help text, the caption whole in its box.  At both screen sizes.
+void check_page_after_changes_equals_fresh(BITMAP *target, int width, int height)
+{
+    ListPageTest::make_planets(60);
+    const int micro = 3, huge = 2, planet_font_list = 5;
+    auto draw_page = [&](int font_choice, int row) {
+        choice_lists[planet_font_list].current = font_choice;
+        set_ints[SI_PLANET_LIST_FONT] = font_choice;
+        settings_row = row;
+        draw_settings_page();
+    };
+    clear_to_color(target, colour_table[3]);
+    current_page = PAGE_PLANET;
+    push_panel(PANEL_PAGE);
+    draw_page(huge, 1);    // "Numbered Asteroid or 50,000+ for others"
+    draw_page(micro, 14);  // "Select text font for planet listing."
+    BITMAP *changed = create_bitmap(width, height);
+    blit(target, changed, 0, 0, 0, 0, width, height);
+    pop_panel(PANEL_PAGE);
+    push_panel(PANEL_PAGE);
+    draw_page(micro, 14);
+    int differ = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differ += getpixel(changed, x, y) != getpixel(target, x, y);
+    EXPECT_EQ(differ, 0);
+    pop_panel(PANEL_PAGE);
+    current_page = -1;
+    destroy_bitmap(changed);
+}
+
+TEST_F(ListPageTest, PageAfterFontAndRowChangesEqualsItDrawnFreshAt640x480)
+{
+    check_page_after_changes_equals_fresh(target, width, height);
+}
+
+TEST_F(LargeListPageTest, PageAfterFontAndRowChangesEqualsItDrawnFreshAt1280x1024)
+{
+    check_page_after_changes_equals_fresh(target, width, height);
 }
 
 // Pure paging with 60 rows a page, the most a page holds.
@@ -333,6 +381,31 @@ TEST_F(ListPageTest, PlaceRowsAndPages)
     reset_places();
 }
 
+// A search that found more than the list holds says on every page how
+// many it found and kept, and how to list them all; a list that holds
+// every find keeps its usual title.
+TEST_F(ListPageTest, FullAppulseListSaysHowManyWereFound)
+{
+    make_appulses(MAX_APPULSES);
+    appulses_found = 5822;
+    int first = 0;
+    run_list_page(&first, LIST_APPULSES, 0);
+    const int p = list_page_size(4, list_line_height);
+    char title[LIST_TEXT_SIZE];
+    std::snprintf(title, sizeof title,
+                  "3064 of 5822 kept: a smaller DISTANCE lists all  Page 1/%d ",
+                  MAX_APPULSES / p + 1);
+    EXPECT_STREQ(list_lines[0].text, title);
+    run_list_page(&first, LIST_APPULSES, KEY_CODE_END);
+    EXPECT_NE(std::strstr(list_lines[0].text, "3064 of 5822 kept"), nullptr) << list_lines[0].text;
+    EXPECT_NE(std::strstr(list_lines[0].text, "Page "), nullptr) << "the whole title fits the line";
+    appulses_found = MAX_APPULSES;   // full to the last entry, nothing dropped
+    run_list_page(&first, LIST_APPULSES, KEY_CODE_HOME);
+    std::snprintf(title, sizeof title, "Planet Appulses (3064 on file)  Page 1/%d ",
+                  MAX_APPULSES / p + 1);
+    EXPECT_STREQ(list_lines[0].text, title);
+}
+
 // Keys that are neither paging keys nor a letter of a shown row only
 // redraw; an empty list has its title, header and no rows.
 TEST_F(ListPageTest, OtherKeysOnlyRedraw)
@@ -346,7 +419,7 @@ TEST_F(ListPageTest, OtherKeysOnlyRedraw)
         EXPECT_EQ(first, 0);
         EXPECT_EQ(keyed_rows(), 2);
     }
-    appulse_count = 0;
+    clear_appulses();
     for (int key : std::initializer_list<int>{KEY_CODE_HOME, KEY_CODE_END, KEY_CODE_PGUP, KEY_CODE_PGDN, 'a'}) {
         EXPECT_EQ(run_list_page(&first, LIST_APPULSES, key), 0);
         EXPECT_EQ(first, 0);

@@ -84,6 +84,47 @@ struct SettingsPages : InputTest {
     }
 };
 
+// GENERATE on a store whose finds overfill the list: a box says how many
+// were found and kept and waits for a key (here the first Esc), so the
+// Up after it moves the row; a search that keeps every find shows no
+// box, and its Up moves the row at once.
+TEST_F(SettingsPages, GenerateSaysWhenTheAppulseListIsFull)
+{
+    const int n = 90;   // 4005 pairs in one sky cell
+    for (int i = 0; i < n; ++i) {
+        planet_positions[i].ra = (float)(14.5 + 0.0001 * i);
+        planet_positions[i].dec = 44.0f;
+        planet_positions[i].zone = sky_cell_of(planet_positions[i].ra, 44.0f);
+        planet_levels[i] = 35;
+    }
+    planet_count = n;
+    star_count = 0;
+    struct { const char *what; double distance; int row_after; } cases[] = {
+        {"full", 1.0, 2},
+        {"everything kept", 0.0001, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        set_doubles[SD_APPULSE_DISTANCE] = c.distance;
+        saved_page_rows[PAGE_APPULSE] = 3;
+        if (c.distance > 0.5)
+            run(PAGE_APPULSE, "key Enter\nkey Esc\nkey Up\nkey Esc");
+        else
+            run(PAGE_APPULSE, "key Enter\nkey Up\nkey Esc");
+        EXPECT_EQ(saved_page_rows[PAGE_APPULSE], c.row_after);
+        EXPECT_EQ(set_int_max[SI_APPULSE_NUMBER], appulse_count);
+    }
+    // What the box counts: every pair found, the first 3064 kept.
+    set_doubles[SD_APPULSE_DISTANCE] = 1.0;
+    saved_page_rows[PAGE_APPULSE] = 3;
+    run(PAGE_APPULSE, "key Enter\nkey Esc\nkey Esc");
+    EXPECT_EQ(appulse_count, MAX_APPULSES);
+    EXPECT_EQ(appulses_found, n * (n - 1) / 2);
+    clear_appulses();
+    for (int i = 0; i < n; ++i)
+        planet_levels[i] = LEVEL_NONE;
+}
+
 TEST_F(SettingsPages, MenuCodesSwitchPagesInsideTheLoopAndRowsAreKept)
 {
     // From PLANET to LOCATION, a row down there, Esc leaves to the chart.

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "astro/sidereal.h"
 #include "platform/devices.h"
+#include "screen/fonts.h"
 #include "shell/active_place.h"
 #include "state/settings.h"
 #include "test_allegro.h"
@@ -114,9 +116,9 @@ TEST_F(TimeSettingTest, StatusLineTextsColourAndBox)
     set_time_now();
     EXPECT_STREQ(julian_day_status_text, "JD 2461101.396");
     EXPECT_STREQ(sidereal_status_text, " 8:09");
-    const int top = cell_h + 6, bottom = cell_h + 14;
-    // The box: colour slot 0 from row top to row bottom, nothing above
-    // or below it.
+    // In the built-in 8-pixel font the line stands 6 pixels below row 1's
+    // top, its box as tall as the font.
+    const int top = cell_h + 6, bottom = cell_h + 6 + text_height(font) - 1;
     EXPECT_EQ(getpixel(target, 58 * cell_w, bottom), colour_table[SLOT_BLACK]);
     EXPECT_EQ(getpixel(target, 79 * cell_w, top), colour_table[SLOT_BLACK]);
     EXPECT_EQ(getpixel(target, 58 * cell_w, top - 1), colour_table[SLOT_PANEL_FILL]);
@@ -132,6 +134,57 @@ TEST_F(TimeSettingTest, StatusLineTextsColourAndBox)
     }
     EXPECT_GT(lit_sid, 10);
     EXPECT_GT(lit_jd, 20);
+}
+
+// In the program's normal font (12 pixels) at the screen sizes: the line
+// after a time change equals the line drawn fresh at that time (no digit
+// of before shows through), its box holds the texts whole, and nothing of
+// it leaves row 1 (the menu tabs start on row 2).
+TEST_F(TimeSettingTest, StatusLineAfterAChangeEqualsTheLineDrawnFresh)
+{
+    const std::string devu = std::string(KORVELIN_SOURCE_DIR) + "/data/devu.dat";
+    ASSERT_GE(load_fonts(devu.c_str()), 15);
+    select_font(NORMAL_FONT);
+    BITMAP *own = target;
+    for (int w : {640, 1024, 1280}) {
+        SCOPED_TRACE(w);
+        const int h = w == 1280 ? 1024 : w * 3 / 4;
+        set_cell_size(w);
+        BITMAP *changed = create_bitmap(w, h), *fresh = create_bitmap(w, h);
+        const int under = colour_table[SLOT_PANEL_FILL];
+        clear_to_color(changed, under);
+        clear_to_color(fresh, under);
+        draw_target = changed;
+        // 21:30 then 20:30 (sidereal 8:09 then 7:09: the 8's foot under
+        // the 7 read as "Z"), then the JD field set the other way.
+        clock_at("2026-03-01 21:30:00");
+        set_time_now();
+        set_ints[SI_HOUR] = 20;
+        set_time_from_settings(nullptr);
+        draw_target = fresh;
+        set_time_from_settings(nullptr);
+        int differ = 0, outside_row = 0, lit = 0;
+        const int want = makecol(240, 85, 85);
+        for (int y = 0; y < 3 * cell_h; ++y)
+            for (int x = 0; x < w; ++x) {
+                differ += getpixel(changed, x, y) != getpixel(fresh, x, y);
+                if (getpixel(fresh, x, y) == want) {
+                    ++lit;
+                    outside_row += y < cell_h || y >= 2 * cell_h;
+                }
+                // Only row 1 is touched.
+                if (y < cell_h || y >= 2 * cell_h)
+                    outside_row += getpixel(fresh, x, y) != under;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(outside_row, 0);
+        EXPECT_GT(lit, 100);
+        destroy_bitmap(changed);
+        destroy_bitmap(fresh);
+    }
+    draw_target = own;
+    set_cell_size(own->w);
+    unload_fonts();
 }
 
 }  // namespace

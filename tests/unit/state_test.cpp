@@ -95,6 +95,17 @@ TEST_F(StateTest, StatusTexts)
     std::string longer(400, 'p');
     set_error_message(2, longer.c_str());
     EXPECT_EQ(std::strlen(status_text), STATUS_TEXT_SIZE - 1u);
+    // A path too long for the text keeps its end, the file's name.
+    const std::string path = "/" + std::string(300, 'd') + "/kvldat.bin";
+    set_error_message(ERROR_READING, path.c_str());
+    const std::string shown = status_text;
+    EXPECT_EQ(shown.size(), STATUS_TEXT_SIZE - 1u);
+    EXPECT_EQ(shown.rfind("Error reading file: ...ddd", 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 11), "/kvldat.bin");
+    // One that just fits is shown whole.
+    const std::string fits(STATUS_TEXT_SIZE - 1 - std::strlen("Saved file: "), 'f');
+    set_status_message(STATUS_SAVED, fits.c_str());
+    EXPECT_EQ(std::string(status_text), "Saved file: " + fits);
 }
 
 TEST_F(StateTest, DataPaths)
@@ -105,8 +116,42 @@ TEST_F(StateTest, DataPaths)
     ASSERT_GE(p.size(), 9u);
     EXPECT_EQ(p.substr(p.size() - 9), "/devu.dat");
     set_data_directory("/tmp/fixtures");
-    make_data_path(path, "sub/kvldat.bin");
+    EXPECT_EQ(make_data_path(path, "sub/kvldat.bin"), 0);
     EXPECT_STREQ(path, "/tmp/fixtures/sub/kvldat.bin");
+}
+
+// A path that does not fit is refused whole: never cut to the name of
+// another file (kvldat.bin must not become kvldat.bi).
+TEST_F(StateTest, DataPathThatDoesNotFitIsAnError)
+{
+    const std::string name = "kvldat.bin";
+    // dir + name fills the buffer to its last byte, then one byte more.
+    const std::string fits_dir = "/" + std::string(DATA_PATH_SIZE - 1 - name.size() - 2, 'd') + "/";
+    struct { const char *what; std::string dir, name; int want; } cases[] = {
+        {"exactly the buffer", fits_dir, name, 0},
+        {"a directory one byte longer", fits_dir.substr(0, 1) + "x" + fits_dir.substr(1), name, -1},
+        {"a name one byte longer", fits_dir, name + "x", -1},
+        {"a name far longer", fits_dir, std::string(5000, 'n'), -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(set_data_directory(c.dir.c_str()), 0);
+        char path[DATA_PATH_SIZE];
+        std::memset(path, 'z', sizeof path);
+        EXPECT_EQ(make_data_path(path, c.name.c_str()), c.want);
+        if (c.want == 0) {
+            EXPECT_EQ(std::string(path), c.dir + c.name);
+            EXPECT_EQ(std::strlen(path), (size_t)DATA_PATH_SIZE - 1);
+        } else {
+            EXPECT_STREQ(path, "");   // nothing another file could be opened by
+        }
+    }
+    // The executable's own directory holds a path of PATH_MAX, not 255.
+    EXPECT_GE((int)DATA_PATH_SIZE, 4096);
+    set_data_directory(nullptr);
+    char path[DATA_PATH_SIZE];
+    EXPECT_EQ(make_data_path(path, std::string(300, 'n').c_str()), 0);
+    EXPECT_EQ(std::string(path).substr(std::strlen(path) - 300), std::string(300, 'n'));
 }
 
 TEST_F(StateTest, ListLinesAreCutAndTerminated)

@@ -6,6 +6,7 @@
 
 #include "platform/replace_file.h"
 #include "screen/colours.h"
+#include "screen/dialog.h"
 #include "screen/skin/widgets.h"
 
 // index; place x, y, w, h; click x, y, w, h; frame 0 x, y; frame w, h; frames
@@ -100,15 +101,26 @@ void caption_at(BITMAP *bmp, int x, int y, int slot, const char *text)
 
 // Saves bmp as a BMP file, written beside the old one and renamed over it
 // (the library writes by path: into the replacement's temporary file).
+// A file that cannot be written is reported.
 void save_skin_image(const char *name, BITMAP *bmp, const RGB *pal)
 {
     REPLACEMENT r;
-    if (open_replacement(&r, name) != 0)
-        return;
-    finish_replacement(&r, save_bmp(r.temp_path, bmp, pal) == 0);
+    if (open_replacement(&r, name) != 0 ||
+        finish_replacement(&r, save_bmp(r.temp_path, bmp, pal) == 0) != 0)
+        report_skin_write_error(name);
 }
 
 }  // namespace
+
+int (*skin_write_error_box)(const char *text) = show_error;
+
+int report_skin_write_error(const char *name)
+{
+    char text[320];   // the skin's file names are short; a longer one is cut
+    std::snprintf(text, sizeof text, "Error writing file: %s", name ? name : "");
+    skin_write_error_box(text);
+    return -1;
+}
 
 const char *default_skin_file_name(int depth)
 {

@@ -31,11 +31,21 @@ extern const char *const skin_captions[SKIN_CAPTION_COUNT];
 // pixel, "defskin8.bmp" at 8 bits (current directory).
 const char *default_skin_file_name(int depth);
 
+// The box in which the skin's writers report a file they could not write
+// ("Error writing file: %s" with the file's name): show_error, or a
+// test's recorder.
+extern int (*skin_write_error_box)(const char *text);
+
+// Shows "Error writing file: %s" of name in skin_write_error_box.
+// Returns -1, the writers' failure.
+int report_skin_write_error(const char *name);
+
 // Installs the built-in table (every element's state 0, then the initial
 // states and element 17 in state 2), paints a new skin_bitmap at the
 // current colour depth, saves it with the current palette as
-// default_skin_file_name(depth) (a failed save changes nothing else) and
-// sets skin_from_file = 0, skin_depth = depth.  A table row whose index
+// default_skin_file_name(depth) (a failed save is reported by
+// report_skin_write_error and changes nothing else) and sets
+// skin_from_file = 0, skin_depth = depth.  A table row whose index
 // differs from its position ends the program: "Error in default skin %d".
 // Returns 0.
 int build_default_skin(int depth);

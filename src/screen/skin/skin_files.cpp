@@ -111,11 +111,11 @@ int read_skin_line(FILE *f)
 int read_skt_file(const char *file_name)
 {
     char path[DATA_PATH_SIZE];
-    make_data_path(path, file_name);
-    FILE *f = open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE);
+    const bool named = make_data_path(path, file_name) == 0;
+    FILE *f = named ? open_regular_file(path, "rb", TEXT_DATA_FILE_MAX_SIZE) : nullptr;
     if (!f) {
         skin_from_file = 0;
-        return set_error_message(ERROR_READING, path);
+        return set_error_message(ERROR_READING, named ? path : file_name);
     }
     skin_from_file = 1;
     for (SKIN_ELEMENT &e : skin_elements)
@@ -235,7 +235,8 @@ int load_skin(int depth, const char *name)
         if (load_skin_bitmap(file_name) != 1)
             result = ERROR_READING;
         std::snprintf(file_name, sizeof file_name, "%s.inc", name);
-        write_skin_inc_file(file_name);
+        if (write_skin_inc_file(file_name) != 0)
+            report_skin_write_error(file_name);
     }
     build_widget_bitmaps();
     return result;

@@ -1,0 +1,91 @@
+#!/bin/bash
+# Quick clicks through X at 640x480x8: a press and its release sent back
+# to back (xdotool click, as a touchpad tap gives them) both arrive
+# between two polls of the input wait; the click still counts.  A click
+# on the chart's # button draws the grid, the next one takes it away; a
+# press held a while counts once too (the grid stays drawn), and a quick
+# right click asks the exit question.
+source "$(dirname "$0")/common.bash"
+
+S=$SCRATCH
+# A copy of the program beside its data but without the default project,
+# so that the chart starts without the grid.
+DATA_DIR=$(dirname "$KORVELIN")
+mkdir -p "$S/program"
+cp "$KORVELIN" "$S/program/"
+for f in devu.dat tycstar.bin tycstar7.bin kvldat.bin korvelin.hlp place.txt; do
+    [ -e "$DATA_DIR/$f" ] && cp "$DATA_DIR/$f" "$S/program/"
+done
+
+start_xvfb 640 480
+unset KORVELIN_SCRIPT
+(cd "$S" && exec "$S/program/$(basename "$KORVELIN")" >"$S/stdout.txt" 2>"$S/stderr.txt") &
+PROGRAM_PID=$!
+
+# The 640 x 480 chart: cells of 8 x 16, 592 x 352 pixels at (16, 64); the
+# # button is the first of the side column: cells 77..79 of row 5.
+CX=16 CY=64 CW=592 CH=352
+GRID_X=628 GRID_Y=88
+wait_for_window
+xdotool mousemove 600 470
+
+# A box over the chart: its background fills the middle of the screen,
+# where the chart is black but for the stars and the grid.
+box_shown() { [ "$(count_pixels "$1" 200 100 100 50 0 20 0 20 0 20)" -lt 2500 ]; }
+# Four boxes: splash, no default project, the catalogue, the database.
+for box in splash project catalogue database; do
+    for _ in $(seq 50); do
+        running || fail "program ended at the $box box"
+        shot "$box"
+        box_shown "$box" && break
+        sleep 0.2
+    done
+    xdotool key Return
+    sleep 0.5
+done
+# The pointer on the # button: outside the chart, so the cursor stays.
+xdotool mousemove $GRID_X $GRID_Y
+sleep 0.3
+xdotool mousemove $((GRID_X + 1)) $GRID_Y
+sleep 0.5
+shot plain
+box_shown plain && fail "a box is still shown over the chart"
+
+# Grid lines in slot 1 (0, 0, 120): thousands of pixels when drawn.
+grid_pixels() { count_pixels "$1" $CX $CY $CW $CH 0 10 0 10 110 130; }
+has_grid() { [ "$(grid_pixels "$1")" -gt 3000 ]; }
+no_grid() { [ "$(grid_pixels "$1")" -lt 300 ]; }
+no_grid plain || fail "the chart starts with the grid ($(grid_pixels plain) pixels)"
+
+xdotool click 1
+until_shown clicked has_grid
+xdotool click 1
+until_shown clicked_again no_grid
+# Held for 0.3 s: one click, not one per poll while the button is down.
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+until_shown held has_grid
+sleep 1
+shot held_settled
+has_grid held_settled || fail "a held press toggled the grid more than once"
+# A quick right click: "EXIT!! Save PROJECT file first???", no, then
+# "REALLY EXIT ??????", no: back on the chart.
+xdotool click 3
+until_shown exit_question box_shown
+xdotool key n
+second_box() { box_shown "$1" && [ "$(shots_differ exit_question "$1")" -gt 100 ]; }
+until_shown really_exit second_box
+xdotool key n
+no_box() { ! box_shown "$1"; }
+until_shown back_on_chart no_box
+xdotool mousemove 600 470
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+xdotool key n
+sleep 0.5
+xdotool key y
+wait_program 20
+[ "$STATUS" -eq 0 ] || fail "exit ended with status $STATUS"
+echo "ok: back-to-back clicks on the # button each toggle the grid"
