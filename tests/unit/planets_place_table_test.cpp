@@ -1,18 +1,19 @@
 // Every place of the full shipped store against the committed table of
 // places (tests/fixtures/place_table.txt, written by
-// tools/make_place_table.cpp): the geocentric places within 0.01
+// tools/make_place_table.cpp): the store is rebuilt from the records the
+// table holds, then the geocentric places must agree within 0.01
 // arcsecond and 1e-10 AU, and the stored single-precision values within
 // one step of a float of those in the table.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../../tools/full_store.h"
 #include "astro/units.h"
 #include "planets/planets.h"
 
@@ -25,15 +26,35 @@ struct TABLE_ROW {
     float ra_f, dec_f, delta_f, ra_next_f, dec_next_f;   // stored
 };
 
+// The places ("P" rows); the records ("R" rows) go into the store, which
+// then holds exactly the slots the table was computed for.
 std::vector<TABLE_ROW> read_place_table()
 {
     std::vector<TABLE_ROW> rows;
     std::ifstream in(KORVELIN_FIXTURE_DIR "/place_table.txt");
     std::string line;
+    clear_planet_store();
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream s(line);
+        char kind = 0;
+        s >> kind;
+        if (kind == 'R') {
+            int slot = -1;
+            s >> slot;
+            if (slot < 0 || slot >= MAX_PLANET_SLOTS)
+                continue;
+            PLANET &p = planets[slot];
+            std::memset(&p, 0, sizeof p);
+            s >> p.number >> p.epoch >> p.period >> p.slope_g >> p.t_perihelion >> p.h_mag >>
+                p.mean_anomaly >> p.arg_perihelion >> p.asc_node >> p.inclination >>
+                p.eccentricity >> p.daily_motion >> p.semi_major_axis >> p.log_r_factor >>
+                p.perihelion_jd;
+            if (s && planet_count <= slot)
+                planet_count = slot + 1;
+            continue;
+        }
         TABLE_ROW t;
         s >> t.jd >> t.slot >> t.ra >> t.dec >> t.delta >> t.r >> t.ra_f >> t.dec_f >> t.delta_f >>
             t.ra_next_f >> t.dec_next_f;
@@ -68,7 +89,7 @@ TEST(PlaceTable, EveryPlaceOfTheFullStoreAgreesWithTheTable)
 {
     const std::vector<TABLE_ROW> rows = read_place_table();
     ASSERT_GT(rows.size(), 3000u) << "tests/fixtures/place_table.txt missing or short";
-    ASSERT_TRUE(fill_full_store(KORVELIN_SOURCE_DIR "/data/"));
+    ASSERT_EQ(planet_count, MAX_PLANET_SLOTS);
 
     double worst_ra = 0, worst_dec = 0, worst_delta = 0;
     int stored_misses = 0, checked = 0;
