@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "platform/paths.h"
 #include "screen/colours.h"
@@ -30,7 +31,7 @@ inline bool prepare_chart()
         set_data_directory(KORVELIN_SOURCE_DIR "/data/");
         if (load_star_catalogue(CATALOGUE_TYCHO) <= 0)
             return false;
-        if (init_chart() != 0)
+        if (init_chart_and_scope() != 0)
             return false;
         state = 1;
     }

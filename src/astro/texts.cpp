@@ -57,6 +57,27 @@ void split_rounded(double v, int units, double offset, bool carry, int *whole, i
     *count = c;
 }
 
+// Whole part and whole minutes of v, truncated toward zero, and the
+// seconds left (no rounding, no carry).
+void split_truncated(double v, int *whole, int *minutes, double *seconds)
+{
+    *whole = static_cast<int>(v);
+    const double m = (v - *whole) * 60.0;
+    *minutes = static_cast<int>(m);
+    *seconds = (m - *minutes) * 60.0;
+}
+
+// "sdd mm ss" of v with the degrees in `places` places (arc-seconds
+// rounded with 0.45, carried); the sign is '-' below 0, else '+'.
+int format_signed_dms(char *out, double v, int places)
+{
+    int whole, count;
+    split_rounded(std::fabs(v), 3600, 0.45, true, &whole, &count);
+    std::snprintf(out, ASTRO_TEXT_SIZE, "%c%*d %02d %02d", v < 0.0 ? '-' : '+', places, whole,
+                  count / 60, count % 60);
+    return 0;
+}
+
 }  // namespace
 
 /*
@@ -71,10 +92,10 @@ int format_time_of_day(double day_fraction, int with_seconds)
 {
     double hours = clamp_value(day_fraction * 24.0);
     if (hours < 0.0) hours += 24.0;
-    int h = static_cast<int>(hours);
-    double minutes = (hours - h) * 60.0;
-    int m = static_cast<int>(minutes);
-    int s = static_cast<int>((minutes - m) * 60.0);
+    int h, m;
+    double seconds;
+    split_truncated(hours, &h, &m, &seconds);
+    const int s = static_cast<int>(seconds);
     if (with_seconds)
         std::snprintf(time_text, sizeof time_text, "%3dh %02dm %02ds ", h, m, s);
     else
@@ -128,11 +149,7 @@ int format_dec_dms(char *out, double degrees)
 {
     if (!(degrees == degrees) || degrees >= 100.0 || degrees <= -100.0)
         return format_dec_dms_wide(out, degrees);
-    int whole, count;
-    split_rounded(std::fabs(degrees), 3600, 0.45, true, &whole, &count);
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%c%2d %02d %02d", degrees < 0.0 ? '-' : '+', whole,
-                  count / 60, count % 60);
-    return 0;
+    return format_signed_dms(out, degrees, 2);
 }
 
 /*
@@ -141,12 +158,7 @@ int format_dec_dms(char *out, double degrees)
  */
 int format_dec_dms_wide(char *out, double degrees)
 {
-    double v = clamp_value(degrees);
-    int whole, count;
-    split_rounded(std::fabs(v), 3600, 0.45, true, &whole, &count);
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%c%3d %02d %02d", v < 0.0 ? '-' : '+', whole,
-                  count / 60, count % 60);
-    return 0;
+    return format_signed_dms(out, clamp_value(degrees), 3);
 }
 
 /*
@@ -188,10 +200,9 @@ int format_angle_dms(double radians, int with_units)
         sign = '-';
         degrees = -degrees;
     }
-    int d = static_cast<int>(degrees);
-    double minutes = (degrees - d) * 60.0;
-    int m = static_cast<int>(minutes);
-    double s = (minutes - m) * 60.0;
+    int d, m;
+    double s;
+    split_truncated(degrees, &d, &m, &s);
     if (with_units)
         std::snprintf(angle_text, sizeof angle_text, "%c%3dd %02d' %05.2f\"  ", sign, d, m, s);
     else
@@ -208,10 +219,9 @@ int format_angle_hms(double radians, int with_units)
 {
     double hours = clamp_value(radians * 12.0 / PI_VALUE);
     if (hours < 0.0) hours += 24.0;
-    int h = static_cast<int>(hours);
-    double minutes = (hours - h) * 60.0;
-    int m = static_cast<int>(minutes);
-    double s = (minutes - m) * 60.0;
+    int h, m;
+    double s;
+    split_truncated(hours, &h, &m, &s);
     if (with_units)
         std::snprintf(time_text, sizeof time_text, "%3dh %02dm %06.3fs  ", h, m, s);
     else

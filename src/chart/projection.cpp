@@ -6,12 +6,9 @@
 
 #include "chart/chart_target.h"
 #include "astro/units.h"
-#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "screen/colours.h"
-#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
-#include "state/run_state.h"
 #include "state/settings.h"
 
 int chart_width = CHART_COLUMNS * 8;
@@ -96,18 +93,6 @@ int set_chart_geometry()
     return 0;
 }
 
-int load_telescope_skin()
-{
-    scope_skin_x = 0;
-    scope_skin_y = 0;
-    load_skin(colour_depth, set_strings[SS_SKIN]);
-    make_scope_panel(0, 0);
-    // The skin is drawn into the chart bitmap with its origin at (0, 0)
-    // and its buttons are hit-tested at the chart's screen position.
-    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
-    return 0;
-}
-
 int paint_cursor_sprite()
 {
     if (!cursor_sprite)
@@ -139,8 +124,6 @@ int init_chart()
             destroy_bitmap(save);
         return -1;
     }
-    // The telescope panel is a part of the old chart bitmap.
-    reset_scope_view();
     if (chart_bitmap)
         destroy_bitmap(chart_bitmap);
     if (cursor_sprite)
@@ -161,7 +144,6 @@ int init_chart()
     chart_centre_ra = 12.0;
     chart_centre_dec = 0.0;
 
-    load_telescope_skin();
     set_chart_zoom(0);
     return 0;
 }
@@ -171,10 +153,7 @@ int set_chart_zoom(int zoom)
     chart_zoom = zoom;
     chart_height = CHART_ROWS * cell_h;
 
-    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
-    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
-    proj_sin_dec0 = std::cos(colatitude);
-    proj_cos_dec0 = std::sin(colatitude);
+    centre_projection();
 
     if (zoom <= 1) {
         chart_zoom = 0;
@@ -188,6 +167,30 @@ int set_chart_zoom(int zoom)
     chart_px_per_circle = chart_trunc(360.0 * chart_ppd);
     chart_px_per_rad = chart_ppd / DEG_TO_RAD;
     return 0;
+}
+
+int centre_projection()
+{
+    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
+    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
+    proj_sin_dec0 = std::cos(colatitude);
+    proj_cos_dec0 = std::sin(colatitude);
+    return 0;
+}
+
+int wrap_circle_x(int x, int px_per_circle)
+{
+    if (x < -100)
+        x += px_per_circle;
+    if (x >= px_per_circle)
+        x -= px_per_circle;
+    return x;
+}
+
+double opposite_ra(double ra_hours)
+{
+    const double ra = ra_hours + 12.0;
+    return ra > 24.0 ? ra - 24.0 : ra;
 }
 
 double atan2_0_2pi(double x, double y)
@@ -299,10 +302,7 @@ int radec_to_chart_pixel(double ra_hours, double dec_degrees)
         x = chart_trunc(ra_hours * chart_pph);
         y = chart_cy + chart_trunc(dec_degrees * chart_dec_scale);
     }
-    if (x < -100)
-        x += chart_px_per_circle;
-    if (x >= chart_px_per_circle)
-        x -= chart_px_per_circle;
+    x = wrap_circle_x(x, chart_px_per_circle);
 
     chart_point_x = x;
     chart_point_y = y;

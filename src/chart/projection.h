@@ -57,8 +57,9 @@ extern int chart_prev_x, chart_prev_y;
 // Sets the geometry from the cell size, creates the chart bitmap and the
 // cursor sprite (mask colour, a circle of radius 5 and four ticks in
 // colour slot 4), puts the cursor pixel at the chart centre and the
-// centre at 12 h, 0 degrees, loads the telescope skin, and sets zoom 0.
-// Returns 0, or -1 when a bitmap cannot be made (the old ones stay).
+// centre at 12 h, 0 degrees, and sets zoom 0.  Returns 0, or -1 when a
+// bitmap cannot be made (the old ones stay).  A sub-bitmap of the old
+// chart bitmap must be destroyed before it is called.
 int init_chart();
 
 // The chart cursor into cursor_sprite: a circle of radius 5 and four
@@ -66,16 +67,24 @@ int init_chart();
 // current display state.  Returns 0.
 int paint_cursor_sprite();
 
-// Loads the telescope skin named in set_strings[0] for the run's colour
-// depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
-// skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons
-// at the chart's screen position.  Returns 0.
-int load_telescope_skin();
-
 // Sets the zoom (1 and below become 0), chart_height (22 * cell_h again),
 // every scale and the projection centre from chart_centre_ra /
 // chart_centre_dec.  Returns 0.
 int set_chart_zoom(int zoom);
+
+// proj_ra0_rad, proj_sin_dec0, proj_cos_dec0 from chart_centre_ra /
+// chart_centre_dec: every rotated frame puts that centre at longitude 0,
+// latitude 0.  Returns 0.
+int centre_projection();
+
+// A pixel column of a frame whose full circle is px_per_circle pixels,
+// brought back by one circle when it lies left of -100 or at or past one
+// circle; else x as it is.
+int wrap_circle_x(int x, int px_per_circle);
+
+// The right ascension opposite ra_hours (hours): 12 h on, less 24 h once
+// that is past 24 h.  The anti-Sun point's from the Sun's.
+double opposite_ra(double ra_hours);
 
 // Angle of the point (x, y) from the positive x axis, radians in
 // [0, 2 pi).  Note the argument order: x first.

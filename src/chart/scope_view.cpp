@@ -86,10 +86,7 @@ void frame_to_panel(double lat, double lon, int *x, int *y)
     const int dy = chart_trunc(lat * scope_px_per_rad);
     *x = scope_west_flip ? scope_centre_x + dx : scope_centre_x - dx;
     *y = scope_north_flip ? scope_centre_y + dy : scope_centre_y - dy;
-    if (*x < -100)
-        *x += scope_px_per_circle;
-    if (*x >= scope_px_per_circle)
-        *x -= scope_px_per_circle;
+    *x = wrap_circle_x(*x, scope_px_per_circle);
 }
 
 int inside_panel(int x, int y)
@@ -132,10 +129,7 @@ void draw_sun_and_moon()
     const double r = std::trunc(scope_ppd * 0.25);
     if (radec_to_scope_pixel(chart_sun_j2000_ra, chart_sun_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_SUN], true);
-    double anti_ra = chart_sun_j2000_ra + 12.0;
-    if (anti_ra > 24.0)
-        anti_ra -= 24.0;
-    if (radec_to_scope_pixel(anti_ra, -chart_sun_j2000_dec))
+    if (radec_to_scope_pixel(opposite_ra(chart_sun_j2000_ra), -chart_sun_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, 2.0 * r, colour_table[SCOPE_SLOT_ANTI_SUN], false);
     if (radec_to_scope_pixel(chart_moon_j2000_ra, chart_moon_j2000_dec))
         panel_circle(scope_point_x, scope_point_y, r, colour_table[SCOPE_SLOT_MOON], false);
@@ -240,12 +234,32 @@ int make_scope_panel(int x, int y)
     return 0;
 }
 
+int load_telescope_skin()
+{
+    scope_skin_x = 0;
+    scope_skin_y = 0;
+    load_skin(colour_depth, set_strings[SS_SKIN]);
+    make_scope_panel(0, 0);
+    // The skin is drawn into the chart bitmap with its origin at (0, 0)
+    // and its buttons are hit-tested at the chart's screen position.
+    set_skin_origin(chart_bitmap, 0, 0, chart_x, chart_y);
+    return 0;
+}
+
+int init_chart_and_scope()
+{
+    // The telescope panel is a part of the chart bitmap that init_chart
+    // replaces: it goes first.
+    reset_scope_view();
+    if (init_chart() != 0)
+        return -1;
+    load_telescope_skin();
+    return 0;
+}
+
 int set_scope_zoom(int zoom)
 {
-    proj_ra0_rad = (chart_centre_ra + 12.0) * HOURS_TO_RAD;
-    const double colatitude = (90.0 - chart_centre_dec) * DEG_TO_RAD;
-    proj_sin_dec0 = std::cos(colatitude);
-    proj_cos_dec0 = std::sin(colatitude);
+    centre_projection();
 
     scope_zoom = zoom < 0 ? 0 : zoom > MAX_SCOPE_ZOOM ? MAX_SCOPE_ZOOM : zoom;
     scope_ppd = std::pow(SCOPE_ZOOM_FACTOR, scope_zoom) * scope_panel_h * 0.25;

@@ -84,6 +84,18 @@ int run_scope_view(int key);
 // panel could be made.
 int make_scope_panel(int x, int y);
 
+// Loads the telescope skin named in set_strings[0] for the run's colour
+// depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
+// skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons
+// at the chart's screen position.  Returns 0.
+int load_telescope_skin();
+
+// The chart's set-up with its telescope view: reset_scope_view (the
+// panel is a part of the chart bitmap about to be replaced), init_chart,
+// then load_telescope_skin.  Returns 0, or -1 when init_chart failed
+// (then no skin is loaded).
+int init_chart_and_scope();
+
 // Sets the shared projection centre from the chart centre and the
 // telescope scales for zoom step z (held to 0..12).  Returns 0.
 int set_scope_zoom(int zoom);

@@ -273,10 +273,7 @@ int redraw_sky_chart()
         draw_constellations();
     compute_chart_sun_moon();
     mark(chart_sun_j2000_ra, chart_sun_j2000_dec, r, SLOT_SUN);
-    double anti_ra = chart_sun_j2000_ra + 12.0;
-    if (anti_ra > 24.0)
-        anti_ra -= 24.0;
-    mark(anti_ra, -chart_sun_j2000_dec, 2 * r, SLOT_ANTI_SUN);
+    mark(opposite_ra(chart_sun_j2000_ra), -chart_sun_j2000_dec, 2 * r, SLOT_ANTI_SUN);
     mark(chart_moon_j2000_ra, chart_moon_j2000_dec, r, SLOT_MOON);
     radec_to_chart_pixel(cursor_ra, cursor_dec);
     cursor_x = chart_point_x;

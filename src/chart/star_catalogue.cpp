@@ -8,8 +8,6 @@
 
 #include "chart/star_catalogue.h"
 
-#include <allegro.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>

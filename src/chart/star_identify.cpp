@@ -1,7 +1,6 @@
 // The catalogue star (or the Sun) under the chart cursor.
 #include "chart/star_identify.h"
 
-#include <allegro.h>
 #include <cstdio>
 #include <cstdlib>
 

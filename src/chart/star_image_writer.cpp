@@ -1,6 +1,7 @@
 // Rendering and writing the star images.
 #include "chart/star_image_writer.h"
 
+#include <allegro.h>
 #include <cmath>
 #include <cstring>
 #include <vector>

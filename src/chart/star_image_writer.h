@@ -5,8 +5,6 @@
 #ifndef KORVELIN_CHART_STAR_IMAGE_WRITER_H
 #define KORVELIN_CHART_STAR_IMAGE_WRITER_H
 
-#include <allegro.h>
-
 #include "chart/star_images.h"
 
 // The whole content of a star pixel file.
@@ -50,12 +48,12 @@ int write_star_pixel_file(const char *path, const STAR_PIXEL_SET *set);
 
 // The entry of pal nearest to (r, g, b) (0..255 each) among entries
 // 1..255; black itself gives 0.
-int nearest_palette_entry(const PALETTE pal, int r, int g, int b);
+int nearest_palette_entry(const RGB *pal, int r, int g, int b);
 
 // Paints the 512 x 256 sprite sheet into an 8-bit bitmap of at least
 // that size: each picture at (32 class, 32 row), its pixels as the
 // nearest entries of pal, unlit pixels 0.  Returns 0, or -1 for a bitmap
 // that is missing, too small or not 8 bits.
-int paint_star_sheet(BITMAP *sheet, const PALETTE pal);
+int paint_star_sheet(BITMAP *sheet, const RGB *pal);
 
 #endif

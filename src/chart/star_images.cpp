@@ -2,6 +2,7 @@
 // sheet, and the start-up step that loads them before the chart.
 #include "chart/star_images.h"
 
+#include <allegro.h>
 #include <cstdio>
 #include <cstring>
 
@@ -220,7 +221,7 @@ void init_star_graphics(int type)
 {
     star_pixels_enabled = load_star_pixels();
     load_star_sprites();
-    init_chart();
+    init_chart_and_scope();
     catalogue_type = type;
     select_ccd_camera(set_ints[SI_CCD_NUMBER]);
     load_star_catalogue(type);

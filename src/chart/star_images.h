@@ -19,8 +19,11 @@
 #ifndef KORVELIN_CHART_STAR_IMAGES_H
 #define KORVELIN_CHART_STAR_IMAGES_H
 
-#include <allegro.h>
 #include <cstdint>
+
+// Allegro's types.
+struct BITMAP;
+struct RGB;
 
 enum {
     STAR_PIXEL_RECORDS = 9618,
@@ -52,12 +55,13 @@ extern int star_pixel_firsts[STAR_IMAGE_ROWS][STAR_IMAGE_CLASSES];
 extern int star_pixels_enabled;       // the enable word of the file
 extern BITMAP *star_sprites;          // the sheet, current depth, mask colour transparent
 extern int star_sprites_loaded;       // 1 when the sheet loaded
-extern PALETTE star_sprite_palette;   // read with the sheet; used for nothing else
+extern RGB star_sprite_palette[256];  // read with the sheet; used for nothing else
 
 // The start-up step of the star images and the chart: the pixel file,
-// the sprite sheet, then init_chart, catalogue_type := type, the camera
-// of set_ints[31] and load_star_catalogue(type).  A missing image file
-// only changes how the telescope draws stars; nothing is reported.
+// the sprite sheet, then init_chart_and_scope, catalogue_type := type,
+// the camera of set_ints[31] and load_star_catalogue(type).  A missing
+// image file only changes how the telescope draws stars; nothing is
+// reported.
 void init_star_graphics(int type);
 
 // Reads starpix.bin from the data directory into the tables.  The file

@@ -11,6 +11,7 @@
 #include "planets/planet_store.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
+#include "platform/text_line.h"
 #include "state/settings.h"
 #include "state/status.h"
 
@@ -33,29 +34,7 @@ const char *const HEADER_LINES[] = {
 
 int read_text_line(FILE *f)
 {
-    int length = 0;
-    line_buffer[0] = '\0';
-    for (;;) {
-        int c = std::fgetc(f);
-        if (c == EOF) {
-            line_buffer[length] = '\0';
-            return 0;
-        }
-        if (c == '\n')
-            break;
-        if (c == '\r')
-            continue;
-        if (length < LINE_BUFFER_SIZE - 1)
-            line_buffer[length++] = (char)c;
-    }
-    line_buffer[length] = '\0';
-    if (std::feof(f))
-        return 0;
-    // A line that begins with a NUL byte reads as empty: its 0 would say
-    // the end of the file and lose the lines after it.
-    if (length == 0 || line_buffer[0] == '\0')
-        return 1;
-    return (signed char)line_buffer[0];
+    return read_line(f, line_buffer, LINE_BUFFER_SIZE);
 }
 
 int julian_day_from_yyyymmdd(int v)

@@ -1,6 +1,8 @@
 // Colour table and palettes.
 #include "screen/colours.h"
 
+#include <allegro.h>
+
 PALETTE program_palette;
 PALETTE display_palette;
 int colour_table[COLOUR_SLOT_COUNT];

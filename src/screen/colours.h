@@ -9,7 +9,9 @@
 #ifndef KORVELIN_SCREEN_COLOURS_H
 #define KORVELIN_SCREEN_COLOURS_H
 
-#include <allegro.h>
+// Allegro's types.
+struct BITMAP;
+struct RGB;
 
 enum {
     COLOUR_SLOT_COUNT = 257,
@@ -47,8 +49,8 @@ enum {
     DISPLAY_STATE_COUNT = 4
 };
 
-extern PALETTE program_palette;   // the default palette, built once
-extern PALETTE display_palette;   // the red, grey or inverted copy last set
+extern RGB program_palette[256];  // the default palette, built once
+extern RGB display_palette[256];  // the red, grey or inverted copy last set
 extern int colour_table[COLOUR_SLOT_COUNT];
 extern int display_state;         // DISPLAY_NORMAL .. DISPLAY_INVERSE, the state last set
 

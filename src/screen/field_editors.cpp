@@ -1,6 +1,7 @@
 // Field editors and value boxes.
 #include "screen/field_editors.h"
 
+#include <allegro.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // Title bar, colour strip, menu bar and splash screen.
 #include "screen/frame.h"
 
+#include <allegro.h>
 #include <cstdio>
 
 #include "screen/colours.h"

@@ -3,7 +3,7 @@
 #ifndef KORVELIN_SCREEN_FRAME_H
 #define KORVELIN_SCREEN_FRAME_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 enum {
     MENU_TAB_COUNT = 10,

@@ -1,6 +1,7 @@
 // Panels with save-under, and the dithered background ramp.
 #include "screen/panels.h"
 
+#include <allegro.h>
 #include <cstring>
 
 #include "screen/colours.h"

@@ -8,7 +8,7 @@
 #ifndef KORVELIN_SCREEN_PANELS_H
 #define KORVELIN_SCREEN_PANELS_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 #include "screen/zones.h"
 

@@ -1,6 +1,8 @@
 // The mouse pointer the program draws itself.
 #include "screen/pointer.h"
 
+#include <allegro.h>
+
 #include "platform/devices.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"

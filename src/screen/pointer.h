@@ -5,7 +5,7 @@
 #ifndef KORVELIN_SCREEN_POINTER_H
 #define KORVELIN_SCREEN_POINTER_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 enum { POINTER_W = 8, POINTER_H = 10 };
 

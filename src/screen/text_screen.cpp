@@ -1,6 +1,7 @@
 // The character-cell text screen, fonts by number, drawing primitives.
 #include "screen/text_screen.h"
 
+#include <allegro.h>
 #include <cstring>
 
 #include "screen/colours.h"

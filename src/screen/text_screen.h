@@ -7,7 +7,10 @@
 #ifndef KORVELIN_SCREEN_TEXT_SCREEN_H
 #define KORVELIN_SCREEN_TEXT_SCREEN_H
 
-#include <allegro.h>
+// Allegro's types.
+struct BITMAP;
+struct DATAFILE;
+struct FONT;
 
 enum {
     FONT_NUMBER_COUNT = 15,  // font numbers 0..14 pick datafile entries

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -137,10 +138,9 @@ int list_font_of(const LIST_KIND &kind)
 int page_of(int first, int rows) { return first / rows + 1; }
 int pages_of(int count, int rows) { return count / rows + 1; }
 
-// The list line of a row, or nullptr past the buffer.
-LIST_LINE *row_line(int first_line, int i)
+// A list line, or nullptr past the buffer.
+LIST_LINE *row_line(int line)
 {
-    int line = first_line + i;
     return line >= 0 && line < LIST_LINE_COUNT ? &list_lines[line] : nullptr;
 }
 
@@ -151,6 +151,32 @@ int row_limit(int first_line, int rows)
     if (rows > room)
         rows = room;
     return rows < 0 ? 0 : rows;
+}
+
+// The rows of a page from list line first_line: write_row(line, item,
+// row) for row 0, 1, ... and item first + row, while the item is below
+// count and the row within rows and the buffer.  Returns the rows
+// written.
+int fill_rows(int first_line, int first, int rows, int count,
+              void (*write_row)(int line, int item, int row))
+{
+    const int limit = row_limit(first_line, rows);
+    int i = 0;
+    for (; i < limit && first + i < count; ++i)
+        write_row(first_line + i, first + i, i);
+    return i;
+}
+
+// set_list_line of the text of format and the values after it (cut to
+// LIST_FORMAT_SIZE - 1 characters before the line's own bound).
+__attribute__((format(printf, 2, 3))) void set_list_text(int line, const char *format, ...)
+{
+    char text[LIST_FORMAT_SIZE];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    set_list_line(line, text);
 }
 
 bool all_finite(double a, double b, double c, double d)
@@ -335,52 +361,53 @@ int run_list_page(int *first, int type, int key)
 
 // --- Observatory places --------------------------------------------------
 
+namespace {
+
+void write_place_row(int line, int index, int)
+{
+    const PLACE &p = places[index];
+    set_list_text(line, "%-4d %-4d %.*s, %.*s, %.*s ", index, (int)p.code,
+                  PLACE_NAME_SIZE - 1, p.name, PLACE_LOCALITY_SIZE - 1, p.locality,
+                  PLACE_COUNTRY_SIZE - 1, p.country);
+    if (index == current_place)
+        row_line(line)->mark = 'C';
+}
+
+}  // namespace
+
 int fill_place_list_page(int first_line, int first, int rows)
 {
     if (rows < 1)
         rows = 1;
-    const int count = place_items();
     const int start = first < 0 ? 0 : first / rows * rows;
-    char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "File Code  Observatory Location  Page %d/%d",
-                  page_of(start, rows), pages_of(last_place, rows));
-    set_list_line(0, text);
-    const int limit = row_limit(first_line, rows);
-    int i = 0;
-    for (; i < limit && start + i < count; ++i) {
-        const int index = start + i;
-        const PLACE &p = places[index];
-        std::snprintf(text, sizeof text, "%-4d %-4d %.*s, %.*s, %.*s ", index, (int)p.code,
-                      PLACE_NAME_SIZE - 1, p.name, PLACE_LOCALITY_SIZE - 1, p.locality,
-                      PLACE_COUNTRY_SIZE - 1, p.country);
-        set_list_line(first_line + i, text);
-        if (index == current_place)
-            row_line(first_line, i)->mark = 'C';
-    }
-    return i;
+    set_list_text(0, "File Code  Observatory Location  Page %d/%d", page_of(start, rows),
+                  pages_of(last_place, rows));
+    return fill_rows(first_line, start, rows, place_items(), write_place_row);
 }
 
 // --- Stars -------------------------------------------------------------------
 
+namespace {
+
+void write_star_row(int line, int star, int)
+{
+    char text[STAR_LIST_LINE_SIZE];
+    format_star_list_line(star, text);
+    set_list_line(line, text);
+    if (star == selected_star)
+        row_line(line)->mark = 'S';
+}
+
+}  // namespace
+
 int fill_star_list_page(int first_line, int first, int rows)
 {
     const int count = star_items();
-    char text[STAR_LIST_LINE_SIZE];
-    std::snprintf(text, sizeof text, "%3s Star Catalog (%d stars on file) Page %d/%d ",
-                  catalogue_name, star_count, page_of(first, rows), pages_of(count, rows));
-    set_list_line(0, text);
-    std::snprintf(text, sizeof text, "File   %3s Star     R.A. %04d    Dec %04d    Mag.",
-                  catalogue_name, EPOCH_YEAR, EPOCH_YEAR);
-    set_list_line(1, text);
-    const int limit = row_limit(first_line, rows);
-    int i = 0;
-    for (; i < limit && first + i < count; ++i) {
-        format_star_list_line(first + i, text);
-        set_list_line(first_line + i, text);
-        if (first + i == selected_star)
-            row_line(first_line, i)->mark = 'S';
-    }
-    return i;
+    set_list_text(0, "%3s Star Catalog (%d stars on file) Page %d/%d ", catalogue_name,
+                  star_count, page_of(first, rows), pages_of(count, rows));
+    set_list_text(1, "File   %3s Star     R.A. %04d    Dec %04d    Mag.", catalogue_name,
+                  EPOCH_YEAR, EPOCH_YEAR);
+    return fill_rows(first_line, first, rows, count, write_star_row);
 }
 
 // --- Minor planets ------------------------------------------------------------
@@ -432,31 +459,31 @@ int format_planet_list_line(char *out, int slot)
     return format_planet_position(prefix, out, slot);
 }
 
+namespace {
+
+void write_planet_row(int line, int item, int)
+{
+    const int slot = map_planet_list_row(item);
+    char text[LIST_FORMAT_SIZE];
+    format_planet_list_line(text, slot);
+    set_list_line(line, text);
+    LIST_LINE *l = row_line(line);
+    if (slot == current_planet)
+        l->mark = 'A';
+    if (planet_user_selected(slot))
+        l->colour_mark = 'U';
+}
+
+}  // namespace
+
 int fill_planet_list_page(int first_line, int first, int rows)
 {
     const int count = planet_items();
-    char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "Planet Database (%d on file)  Block %d  Page %d/%d ",
-                  planet_file_count, planet_block + 1, page_of(first, rows),
-                  pages_of(count, rows));
-    set_list_line(0, text);
-    std::snprintf(text, sizeof text,
-                  "File  (No.) Planet             RA %04d   Dec %04d   Dist AU  Mag. ",
+    set_list_text(0, "Planet Database (%d on file)  Block %d  Page %d/%d ", planet_file_count,
+                  planet_block + 1, page_of(first, rows), pages_of(count, rows));
+    set_list_text(1, "File  (No.) Planet             RA %04d   Dec %04d   Dist AU  Mag. ",
                   EPOCH_YEAR, EPOCH_YEAR);
-    set_list_line(1, text);
-    const int limit = row_limit(first_line, rows);
-    int i = 0;
-    for (; i < limit && first + i < count; ++i) {
-        const int slot = map_planet_list_row(first + i);
-        format_planet_list_line(text, slot);
-        set_list_line(first_line + i, text);
-        LIST_LINE *l = row_line(first_line, i);
-        if (slot == current_planet)
-            l->mark = 'A';
-        if (planet_user_selected(slot))
-            l->colour_mark = 'U';
-    }
-    return i;
+    return fill_rows(first_line, first, rows, count, write_planet_row);
 }
 
 // --- Ephemeris -------------------------------------------------------------
@@ -472,6 +499,22 @@ bool ephemeris_has_place(int entry)
         return false;
     const EPHEM_ENTRY &e = ephemerides[entry];
     return e.level != LEVEL_NONE && all_finite(e.ra, e.dec, e.magnitude, e.jd);
+}
+
+// A page's first row is in colour Y; a row takes the colour of the row
+// above it, the other one where a new batch begins.
+void write_ephemeris_row(int line, int entry, int row)
+{
+    char text[LIST_FORMAT_SIZE];
+    format_ephemeris_list_line(text, entry);
+    set_list_line(line, text);
+    char colour = row > 0 ? row_line(line - 1)->colour_mark : 'Y';
+    if (row > 0 && ephemerides[entry].batch != ephemerides[entry - 1].batch)
+        colour = colour == 'Y' ? 'Z' : 'Y';
+    LIST_LINE *l = row_line(line);
+    l->colour_mark = colour;
+    if (entry == selected_ephemeris)
+        l->mark = 'A';
 }
 
 }  // namespace
@@ -506,99 +549,82 @@ int format_ephemeris_list_line(char *out, int entry)
 int fill_ephemeris_list_page(int first_line, int first, int rows)
 {
     const int count = ephemeris_items();
-    char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "Planet Ephemerides (%d on file) Page %d / %d",
-                  ephemeris_filled, page_of(first, rows), pages_of(count, rows));
-    set_list_line(0, text);
-    std::snprintf(text, sizeof text,
-                  "Date                     Planet            RA %04d   Dec %04d   Mag",
+    set_list_text(0, "Planet Ephemerides (%d on file) Page %d / %d", ephemeris_filled,
+                  page_of(first, rows), pages_of(count, rows));
+    set_list_text(1, "Date                     Planet            RA %04d   Dec %04d   Mag",
                   EPOCH_YEAR, EPOCH_YEAR);
-    set_list_line(1, text);
-    const int limit = row_limit(first_line, rows);
-    char colour = 'Y';
-    int i = 0;
-    for (; i < limit && first + i < count; ++i) {
-        const int entry = first + i;
-        format_ephemeris_list_line(text, entry);
-        set_list_line(first_line + i, text);
-        if (i > 0 && ephemerides[entry].batch != ephemerides[entry - 1].batch)
-            colour = colour == 'Y' ? 'Z' : 'Y';
-        LIST_LINE *l = row_line(first_line, i);
-        l->colour_mark = colour;
-        if (entry == selected_ephemeris)
-            l->mark = 'A';
-    }
-    return i;
+    return fill_rows(first_line, first, rows, count, write_ephemeris_row);
 }
 
 // --- CCD cameras ----------------------------------------------------------
 
+namespace {
+
+void write_ccd_row(int line, int model, int)
+{
+    const CCD_MODEL &c = ccd_models[model];
+    set_list_text(line, "%2d  %-20.*s %-15.*s %4.1f %4.1f %4d %4d", model, CCD_CAMERA_SIZE - 1,
+                  c.camera, CCD_CHIP_SIZE - 1, c.chip, (double)c.width_mm,
+                  (double)c.height_mm, (int)c.pixels_x, (int)c.pixels_y);
+    if (model == current_ccd)
+        row_line(line)->mark = 'C';
+}
+
+}  // namespace
+
 int fill_ccd_list_page(int first_line, int first, int rows)
 {
-    char text[LIST_FORMAT_SIZE];
-    std::snprintf(text, sizeof text, "CCD Selection (%d on file) Page %d/%d ", NUM_CCD_MODELS,
+    set_list_text(0, "CCD Selection (%d on file) Page %d/%d ", NUM_CCD_MODELS,
                   page_of(first, rows), pages_of(NUM_CCD_MODELS, rows));
-    set_list_line(0, text);
     set_list_line(1, "No.  CCD Type             Chip            Chip Size    Pixels");
-    const int limit = row_limit(first_line, rows);
-    int i = 0;
-    for (; i < limit && first + i >= 0 && first + i < NUM_CCD_MODELS; ++i) {
-        const CCD_MODEL &c = ccd_models[first + i];
-        std::snprintf(text, sizeof text, "%2d  %-20.*s %-15.*s %4.1f %4.1f %4d %4d", first + i,
-                      CCD_CAMERA_SIZE - 1, c.camera, CCD_CHIP_SIZE - 1, c.chip,
-                      (double)c.width_mm, (double)c.height_mm, (int)c.pixels_x,
-                      (int)c.pixels_y);
-        set_list_line(first_line + i, text);
-        if (first + i == current_ccd)
-            row_line(first_line, i)->mark = 'C';
-    }
-    return i;
+    // A page that would begin before the first camera has no rows.
+    return first < 0 ? 0 : fill_rows(first_line, first, rows, NUM_CCD_MODELS, write_ccd_row);
 }
 
 // --- Appulses -------------------------------------------------------------
 
+namespace {
+
+void write_appulse_row(int line, int index, int)
+{
+    const APPULSE &a = appulses[index];
+    char name[PLANET_NAME_SIZE];
+    const int number = get_planet_name(a.planet, name);
+    char partner[LIST_FORMAT_SIZE] = "? ???";
+    if (a.kind == APPULSE_TWO_PLANETS) {
+        char other[PLANET_NAME_SIZE];
+        get_planet_name(a.other, other);
+        std::snprintf(partner, sizeof partner, "A %-17s %5.2f %5.2f", other,
+                      planet_magnitude(a.other), a.separation * 60.0);
+    } else if (a.kind == APPULSE_PLANET_STAR) {
+        char star[STAR_NUMBER_TEXT_SIZE];
+        double magnitude = 0.0;
+        get_star_number_magnitude(a.other, star, &magnitude);
+        std::snprintf(partner, sizeof partner, "* %-17s %5.2f %5.2f", star, magnitude,
+                      a.separation * 60.0);
+    }
+    set_list_text(line, "%-5d %-5d %-17s %5.2f %.100s", index, number, name,
+                  planet_magnitude(a.planet), partner);
+    LIST_LINE *l = row_line(line);
+    if (index == current_appulse)
+        l->mark = 'A';
+    if (planet_user_selected(a.planet))
+        l->colour_mark = 'U';
+}
+
+}  // namespace
+
 int fill_appulse_list_page(int first_line, int first, int rows)
 {
     const int count = appulse_items();
-    char text[LIST_FORMAT_SIZE];
     if (appulses_found > count)   // the search found more than the list holds
         // Short enough for the list's box at 640 x 480 (68 characters)
         // with a seven-digit count and three-digit pages.
-        std::snprintf(text, sizeof text, "%d of %d kept: a smaller DISTANCE lists all  Page %d/%d ",
-                      count, appulses_found, page_of(first, rows), pages_of(count, rows));
+        set_list_text(0, "%d of %d kept: a smaller DISTANCE lists all  Page %d/%d ", count,
+                      appulses_found, page_of(first, rows), pages_of(count, rows));
     else
-        std::snprintf(text, sizeof text, "Planet Appulses (%d on file)  Page %d/%d ",
-                      appulse_count, page_of(first, rows), pages_of(count, rows));
-    set_list_line(0, text);
+        set_list_text(0, "Planet Appulses (%d on file)  Page %d/%d ", appulse_count,
+                      page_of(first, rows), pages_of(count, rows));
     set_list_line(1, "File  (No.) Planet              Mag   Second Object      Mag  Sep '");
-    const int limit = row_limit(first_line, rows);
-    int i = 0;
-    for (; i < limit && first + i < count; ++i) {
-        const int index = first + i;
-        const APPULSE &a = appulses[index];
-        char name[PLANET_NAME_SIZE];
-        const int number = get_planet_name(a.planet, name);
-        char partner[LIST_FORMAT_SIZE] = "? ???";
-        if (a.kind == APPULSE_TWO_PLANETS) {
-            char other[PLANET_NAME_SIZE];
-            get_planet_name(a.other, other);
-            std::snprintf(partner, sizeof partner, "A %-17s %5.2f %5.2f", other,
-                          planet_magnitude(a.other), a.separation * 60.0);
-        } else if (a.kind == APPULSE_PLANET_STAR) {
-            char star[STAR_NUMBER_TEXT_SIZE];
-            double magnitude = 0.0;
-            get_star_number_magnitude(a.other, star, &magnitude);
-            std::snprintf(partner, sizeof partner, "* %-17s %5.2f %5.2f", star, magnitude,
-                          a.separation * 60.0);
-        }
-        std::snprintf(text, sizeof text, "%-5d %-5d %-17s %5.2f %.100s", index, number, name,
-                      planet_magnitude(a.planet), partner);
-        set_list_line(first_line + i, text);
-        LIST_LINE *l = row_line(first_line, i);
-        if (index == current_appulse)
-            l->mark = 'A';
-        if (planet_user_selected(a.planet))
-            l->colour_mark = 'U';
-    }
-    return i;
+    return fill_rows(first_line, first, rows, count, write_appulse_row);
 }

@@ -1,8 +1,6 @@
 // Start-up and main-loop steps whose modules come later.
 #include "shell/startup_hooks.h"
 
-#include <allegro.h>
-
 #include "astro/sidereal.h"
 #include "chart/ccd_table.h"
 #include "chart/projection.h"

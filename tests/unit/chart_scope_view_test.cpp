@@ -50,7 +50,7 @@ protected:
         clear_star_catalogue();
         clear_star_images();
         reset_scope_view();
-        ASSERT_EQ(init_chart(), 0);   // 640 x 480: a 592 x 352 chart
+        ASSERT_EQ(init_chart_and_scope(), 0);   // 640 x 480: a 592 x 352 chart
         ASSERT_NE(scope_bitmap, nullptr);
         ASSERT_EQ(scope_panel_w, PANEL_W);
         ASSERT_EQ(scope_panel_h, PANEL_H);

@@ -8,6 +8,7 @@
 #include "chart/catalogue_writer.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_plot.h"
 #include "state/settings.h"
@@ -37,7 +38,7 @@ protected:
         reset_chart_target();
         set_normal_palette();
         clear_star_catalogue();
-        ASSERT_EQ(init_chart(), 0);
+        ASSERT_EQ(init_chart_and_scope(), 0);
     }
     void TearDown() override
     {

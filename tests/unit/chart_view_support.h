@@ -15,6 +15,7 @@
 #include "chart/catalogue_writer.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
 #include "planets/planet_positions.h"
@@ -39,7 +40,7 @@ protected:
         mouse_installed = 0;
         debug_mode = 0;
         chart_jd = 2461101.5 - 2.5 / 24.0;   // 2026-03-01 21:30 UT
-        ASSERT_EQ(init_chart(), 0);
+        ASSERT_EQ(init_chart_and_scope(), 0);
         reset_sky_chart();
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "screen_skin_test_support.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -291,7 +292,7 @@ TEST_F(SkinFiles, ChartSetUpLoadsTheSkinOfTheSettingsAtTheChartsPlace)
     save_builtin_as("kvc", 16);
     std::snprintf(set_strings[SS_SKIN], sizeof set_strings[SS_SKIN], "kvc");
     colour_depth = 16;
-    ASSERT_EQ(init_chart(), 0);
+    ASSERT_EQ(init_chart_and_scope(), 0);
     EXPECT_EQ(skin_from_file, 1);
     EXPECT_STREQ(status_text, "Loaded file: 14 Skin loaded in kvc.skt");
     // The skin's origin is the chart's top-left corner on the screen.

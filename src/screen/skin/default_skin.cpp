@@ -1,6 +1,7 @@
 // The built-in skin: its table and its painted bitmap.
 #include "screen/skin/default_skin.h"
 
+#include <allegro.h>
 #include <cstdio>
 #include <cstdlib>
 

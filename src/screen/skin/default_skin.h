@@ -12,7 +12,7 @@
 #ifndef KORVELIN_SCREEN_SKIN_DEFAULT_SKIN_H
 #define KORVELIN_SCREEN_SKIN_DEFAULT_SKIN_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 #include "screen/skin/skin.h"
 

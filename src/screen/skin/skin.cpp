@@ -1,6 +1,8 @@
 // The skin element table: states, geometry and the hit test.
 #include "screen/skin/skin.h"
 
+#include <allegro.h>
+
 SKIN_ELEMENT skin_elements[SKIN_ELEMENT_COUNT];
 BITMAP *skin_bitmap = nullptr;
 int skin_bitmap_serial = 0;

@@ -25,9 +25,11 @@
 #ifndef KORVELIN_SCREEN_SKIN_SKIN_H
 #define KORVELIN_SCREEN_SKIN_SKIN_H
 
-#include <allegro.h>
-
 #include <cstdio>
+
+// Allegro's types.
+struct BITMAP;
+struct RGB;
 
 // Element numbers.
 enum SKIN_ELEMENT_ID {
@@ -119,7 +121,7 @@ struct SKIN_ROW {
 extern SKIN_ELEMENT skin_elements[SKIN_ELEMENT_COUNT];
 extern BITMAP *skin_bitmap;              // all frames; replaced by every load
 extern int skin_bitmap_serial;           // counts the replacements of skin_bitmap
-extern PALETTE skin_palette;             // read with the bitmap; never set as the display palette
+extern RGB skin_palette[256];            // read with the bitmap; never set as the display palette
 extern int skin_from_file;               // 1 while a skin read from files is in use
 extern int skin_depth;                   // depth the built-in skin was last built for (8 at start)
 extern int skin_screen_x, skin_screen_y; // screen position of the skin origin (hit test)

@@ -2,6 +2,7 @@
 #include "screen/skin/skin_draw.h"
 
 #include <algorithm>
+#include <allegro.h>
 #include <climits>
 #include <cstdlib>
 

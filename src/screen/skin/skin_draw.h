@@ -9,7 +9,7 @@
 #ifndef KORVELIN_SCREEN_SKIN_SKIN_DRAW_H
 #define KORVELIN_SCREEN_SKIN_SKIN_DRAW_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 // Element e in the frame of its state: w x h from (src_x, src_y + state *
 // h) to (x + its x, y + its y), whatever its nstates.  Returns 0; -1

@@ -1,4 +1,5 @@
 // Skin files: the description reader, the bitmap, the export and the load.
+#include <allegro.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "platform/image_header.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
+#include "platform/text_line.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
 #include "screen/skin/widgets.h"
@@ -87,25 +89,7 @@ int apply_skin_row(const SKIN_ROW &row)
 
 int read_skin_line(FILE *f)
 {
-    int n = 0;
-    skin_line[0] = 0;
-    for (;;) {
-        int c = std::fgetc(f);
-        if (c == EOF) {
-            skin_line[n] = 0;
-            return 0;
-        }
-        if (c == '\n')
-            break;
-        if (c == '\r')
-            continue;
-        if (n < SKIN_LINE_SIZE - 1)
-            skin_line[n++] = (char)c;
-    }
-    skin_line[n] = 0;
-    if (n == 0 || skin_line[0] == 0)
-        return 1;
-    return (signed char)skin_line[0];
+    return read_line(f, skin_line, SKIN_LINE_SIZE);
 }
 
 int read_skt_file(const char *file_name)

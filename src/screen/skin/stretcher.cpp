@@ -1,6 +1,7 @@
 // The smooth bitmap stretcher.
 #include "screen/skin/stretcher.h"
 
+#include <allegro.h>
 #include <cmath>
 #include <cstdlib>
 

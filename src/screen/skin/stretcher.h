@@ -15,7 +15,7 @@
 #ifndef KORVELIN_SCREEN_SKIN_STRETCHER_H
 #define KORVELIN_SCREEN_SKIN_STRETCHER_H
 
-#include <allegro.h>
+struct BITMAP;  // Allegro's
 
 // The state of the stretch in progress.
 struct SCALER_STATE {

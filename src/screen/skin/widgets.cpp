@@ -1,6 +1,8 @@
 // Skinned widgets with their bevel fall-backs.
 #include "screen/skin/widgets.h"
 
+#include <allegro.h>
+
 #include "screen/colours.h"
 #include "screen/skin/skin_draw.h"
 #include "screen/skin/stretcher.h"
