@@ -1,6 +1,6 @@
 // Cost of the astronomical routines per call: the Earth once per pass,
-// then per object its heliocentric position, geocentric right ascension
-// and declination and the precession to J2000 (what the position pass
+// then per object its heliocentric position, geocentric right ascension,
+// declination and distance and the precession to J2000 (what the position pass
 // does for each of up to 3064 objects), and the chart's Sun and Moon.
 #include <benchmark/benchmark.h>
 
@@ -20,30 +20,33 @@ const double OBJ_N = 0.2141, OBJ_A = 2.7675, OBJ_E = 0.0785;
 const double OBJ_I = 10.59 / RAD_TO_DEG, OBJ_NODE = 80.33 / RAD_TO_DEG, OBJ_W = 73.6 / RAD_TO_DEG;
 const double OBJ_TP = 2452000.5;
 
+// The Earth and what the pass shares with it (the obliquity's cosine
+// and sine), as the position pass computes them once.
 struct EARTH {
-    double x, y, z, r, obliquity, e, elongation;
+    double x, y, z, r, obliquity, e, elongation, cos_obliquity, sin_obliquity;
 };
 
 void earth_at(double jd, EARTH *p)
 {
     compute_earth_position(jd, &p->x, &p->y, &p->z, &p->r, &p->obliquity, &p->e, &p->elongation);
+    p->cos_obliquity = std::cos(p->obliquity);
+    p->sin_obliquity = std::sin(p->obliquity);
 }
 
-// One object after the Earth: heliocentric, geocentric RA/Dec, precession.
+// One object after the Earth, as the position pass computes each place:
+// the orbit's orientation of date, the heliocentric position, the
+// geocentric vector and distance, RA/Dec and the precession to J2000.
 double object_place(double jd, const EARTH &earth)
 {
+    ORBIT_ORIENTATION o;
+    orbit_orientation(jd, OBJ_I, OBJ_NODE, OBJ_W, earth.cos_obliquity, earth.sin_obliquity, &o);
     double x, y, z, r;
-    compute_planet_heliocentric(jd, &x, &y, &z, &r, OBJ_N, OBJ_A, OBJ_I, OBJ_NODE, OBJ_W, OBJ_TP,
-                                earth.obliquity, OBJ_E);
+    orbit_position(jd, o, OBJ_N, OBJ_A, OBJ_TP, OBJ_E, &x, &y, &z, &r);
     double dx = x - earth.x, dy = y - earth.y, dz = z - earth.z;
-    if (dx == 0.0) dx = 1e-5;
-    double ra = std::atan(dy / dx);
-    if (dx < 0.0) ra += 180.0 / RAD_TO_DEG;
-    if (ra < 0.0) ra += 360.0 / RAD_TO_DEG;
-    double dec = std::atan(dz * std::cos(ra) / dx);
-    double ra_hours = ra * RAD_TO_DEG * DEG_TO_HOURS;
-    precess_to_j2000(jd, &ra_hours, &dec, &ra);
-    return ra_hours + dec;
+    double delta = std::sqrt(dx * dx + dy * dy + dz * dz);
+    double ra_hours, dec;
+    geocentric_place_j2000(jd, dx, dy, dz, &ra_hours, &dec);
+    return ra_hours + dec + delta;
 }
 
 void BM_EarthPosition(benchmark::State &state)

@@ -1,5 +1,6 @@
 // Loading the Tycho catalogue file: the whole 120,200 stars with their
-// display records (target: under 30 ms).
+// display records (target: under 30 ms), at 8 bits per pixel (colours
+// matched against the program's palette) and at 32.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 
 #include "chart/star_catalogue.h"
+#include "screen/colours.h"
 #include "platform/paths.h"
 
 namespace {
@@ -22,7 +24,8 @@ void BM_LoadTychoCatalogue(benchmark::State &state)
         }
         installed = true;
     }
-    set_color_depth(32);
+    set_color_depth((int)state.range(0));
+    set_normal_palette();
     set_data_directory(KORVELIN_SOURCE_DIR "/data");
     for (auto _ : state) {
         const int n = load_star_catalogue(CATALOGUE_TYCHO);
@@ -35,6 +38,6 @@ void BM_LoadTychoCatalogue(benchmark::State &state)
     set_data_directory(nullptr);
     state.SetItemsProcessed(state.iterations() * 120200);
 }
-BENCHMARK(BM_LoadTychoCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTychoCatalogue)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
 }  // namespace

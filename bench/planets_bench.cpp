@@ -2,37 +2,14 @@
 // real database (each computed twice, at the date and a day later).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <vector>
-
+#include "../tools/full_store.h"
 #include "planets/planets.h"
-#include "platform/paths.h"
-#include "state/run_state.h"
-#include "state/settings.h"
 
 namespace {
 
 bool fill_store_from_database()
 {
-    set_data_directory(KORVELIN_SOURCE_DIR "/data");
-    reset_settings();
-    chart_jd = 2459900.5;
-    set_doubles[SD_MAG_LIMIT] = 99.0;
-    int rc = load_planet_database(0, "kvldat.bin");
-    set_data_directory(nullptr);
-    if (rc != 0 || planet_count != PLANET_BLOCK_SIZE)
-        return false;
-    // The 64 user slots: the next records of the file.
-    FILE *f = std::fopen(KORVELIN_SOURCE_DIR "/data/kvldat.bin", "rb");
-    if (!f)
-        return false;
-    std::fseek(f, 4 + 84L * PLANET_BLOCK_SIZE, SEEK_SET);
-    unsigned char record[PLANET_RECORD_SIZE];
-    while (planet_count < MAX_PLANET_SLOTS &&
-           std::fread(record, 1, sizeof record, f) == sizeof record)
-        decode_planet_record(record, &planets[planet_count++]);
-    std::fclose(f);
-    return planet_count == MAX_PLANET_SLOTS;
+    return fill_full_store(KORVELIN_SOURCE_DIR "/data/");
 }
 
 void BM_compute_all_planet_positions(benchmark::State &state)

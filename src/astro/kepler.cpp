@@ -124,9 +124,19 @@ int solve_kepler(double mean_anomaly, double e, double *true_anomaly,
  *      eleven steps converge.
  *   2. A NaN in gives NaN; e outside [0, 1) gives NaN.
  */
-double solve_kepler_elliptic(double mean_anomaly, double e)
+namespace {
+
+// The solver of solve_kepler_elliptic; also gives sin E and cos E.  The
+// last step evaluates them at the previous iterate, which the returned E
+// differs from by no more than the convergence test allows (1e-15 of
+// it): they are taken again only where the step was larger (the step cap
+// or a bisection ended the loop).
+double kepler_elliptic(double mean_anomaly, double e, double *sin_out, double *cos_out)
 {
-    if (!(e >= 0.0 && e < 1.0) || !std::isfinite(mean_anomaly)) return NAN;
+    if (!(e >= 0.0 && e < 1.0) || !std::isfinite(mean_anomaly)) {
+        *sin_out = *cos_out = NAN;
+        return NAN;
+    }
     double turns = std::nearbyint(mean_anomaly / TWO_PI_FULL);
     double m = mean_anomaly - turns * TWO_PI_FULL;   // [-pi, pi]
     double lo = m - e;
@@ -136,14 +146,18 @@ double solve_kepler_elliptic(double mean_anomaly, double e)
     double ea = e > 0.8 ? (m >= 0.0 ? PI_VALUE : -PI_VALUE) : m + e * std::sin(m);
     if (ea < lo) ea = lo;
     if (ea > hi) ea = hi;
+    double at = NAN, s = NAN, c = NAN;   // the iterate s and c belong to
     for (int i = 0; i < ELLIPTIC_MAX_STEPS; ++i) {
-        double f = ea - e * std::sin(ea) - m;
+        s = std::sin(ea);
+        c = std::cos(ea);
+        at = ea;
+        double f = ea - e * s - m;
         if (f == 0.0) break;
         if (f > 0.0)
             hi = ea;
         else
             lo = ea;
-        double next = ea - f / (1.0 - e * std::cos(ea));
+        double next = ea - f / (1.0 - e * c);
         if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
         if (std::fabs(next - ea) <= 1e-15 * (1.0 + std::fabs(ea))) {
             ea = next;
@@ -151,5 +165,24 @@ double solve_kepler_elliptic(double mean_anomaly, double e)
         }
         ea = next;
     }
+    if (!(std::fabs(ea - at) <= 1e-15 * (1.0 + std::fabs(ea)))) {
+        s = std::sin(ea);
+        c = std::cos(ea);
+    }
+    *sin_out = s;
+    *cos_out = c;
     return ea + turns * TWO_PI_FULL;
+}
+
+}  // namespace
+
+double solve_kepler_elliptic(double mean_anomaly, double e)
+{
+    double s, c;
+    return kepler_elliptic(mean_anomaly, e, &s, &c);
+}
+
+double solve_kepler_elliptic_sincos(double mean_anomaly, double e, double *sin_e, double *cos_e)
+{
+    return kepler_elliptic(mean_anomaly, e, sin_e, cos_e);
 }

@@ -13,4 +13,7 @@ int solve_kepler(double mean_anomaly, double e, double *true_anomaly,
 // as given (no reduction).  A NaN input gives NaN.
 double solve_kepler_elliptic(double mean_anomaly, double e);
 
+// The same, with sin E and cos E (NaN where E is NaN).
+double solve_kepler_elliptic_sincos(double mean_anomaly, double e, double *sin_e, double *cos_e);
+
 #endif

@@ -154,6 +154,100 @@ void reduce_elements_to_j2000(double jd, double i_date, double node_date, double
 }
 
 /*
+ * orbit_orientation: the directions of an orbit in the equatorial frame
+ * of date.
+ *
+ * Given:
+ *   jd               Julian Day
+ *   i, node, omega   inclination, ascending node, argument of perihelion,
+ *                    radians, ecliptic and equinox J2000
+ *   cos_obliquity, sin_obliquity  of the mean obliquity of jd
+ * Returned:
+ *   o  unit vectors towards perihelion (p) and 90 degrees ahead of it in
+ *      the orbit's plane (q), heliocentric equatorial, mean equator and
+ *      equinox of date
+ * Notes: the elements of date as reduce_elements_to_date gives them; the
+ *   direction of argument of latitude u = v + omega' is then
+ *   cos v p + sin v q, the product of the rotations by omega', i' and
+ *   node' and by the obliquity that compute_planet_heliocentric applies.
+ *   It depends on the object and jd only, so a pass computes it once per
+ *   object.
+ */
+void orbit_orientation(double jd, double i, double node, double omega, double cos_obliquity,
+                       double sin_obliquity, ORBIT_ORIENTATION *o)
+{
+    ELEMENT_REDUCTION red = element_reduction(jd);
+    const double w = node + red.pi_node;
+    const double sw = std::sin(w), cw = std::cos(w);
+    double id = i + red.eta * cw;
+    if (id == 0.0) id = 0.000001;
+    const double si = std::sin(id), ci = std::cos(id);
+    const double omega_date = omega + red.eta * sw / si;
+    const double node_date = node + red.p - red.eta * sw * ci / si;
+    const double so = std::sin(omega_date), co = std::cos(omega_date);
+    const double sn = std::sin(node_date), cn = std::cos(node_date);
+    // Ecliptic directions of perihelion (u = omega') and of u = omega' + 90.
+    const double px = cn * co - sn * so * ci, py = sn * co + cn * so * ci, pz = so * si;
+    const double qx = -cn * so - sn * co * ci, qy = -sn * so + cn * co * ci, qz = co * si;
+    o->px = px;
+    o->py = py * cos_obliquity - pz * sin_obliquity;
+    o->pz = py * sin_obliquity + pz * cos_obliquity;
+    o->qx = qx;
+    o->qy = qy * cos_obliquity - qz * sin_obliquity;
+    o->qz = qy * sin_obliquity + qz * cos_obliquity;
+}
+
+/*
+ * orbit_position: an object's heliocentric position on its oriented
+ * orbit.
+ *
+ * Given:
+ *   jd            Julian Day
+ *   o             orbit_orientation of the object for jd
+ *   n             daily motion, degrees per day
+ *   a             semi-major axis, AU
+ *   t_perihelion  Julian Day of perihelion
+ *   e             eccentricity, [0, 1)
+ * Returned:
+ *   x, y, z, r    as compute_planet_heliocentric
+ * Returned (function value): 0; -1 as compute_planet_heliocentric.
+ * Notes: the mean anomaly as there; from the eccentric anomaly E, r cos v
+ *   = a (cos E - e) and r sin v = a sqrt(1 - e^2) sin E, the same true
+ *   anomaly as 2 atan(tan(E / 2) sqrt((1 + e) / (1 - e))).
+ */
+int orbit_position(double jd, const ORBIT_ORIENTATION &o, double n, double a,
+                   double t_perihelion, double e, double *x, double *y, double *z, double *r)
+{
+    double m = (jd - t_perihelion) * n;
+    if (m > 360.0) {
+        // As many whole turns as "subtract 360 while above 360" takes,
+        // counted at once so no motion can make it loop for long.
+        m -= 360.0 * std::ceil((m - 360.0) / 360.0);
+        if (m > 360.0) m -= 360.0;
+        if (m <= 0.0) m += 360.0;
+    }
+    m /= RAD_TO_DEG;
+
+    double sin_e, cos_e;
+    solve_kepler_elliptic_sincos(m, e, &sin_e, &cos_e);
+    const double dist = a * (1.0 - e * cos_e);
+    const double along = a * (cos_e - e);                          // r cos v
+    const double across = a * std::sqrt((1.0 - e) * (1.0 + e)) * sin_e;   // r sin v
+    const double px = along * o.px + across * o.qx;
+    const double py = along * o.py + across * o.qy;
+    const double pz = along * o.pz + across * o.qz;
+    if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz) || !std::isfinite(dist)) {
+        *x = *y = *z = *r = 0.0;
+        return -1;
+    }
+    *x = px;
+    *y = py;
+    *z = pz;
+    *r = dist;
+    return 0;
+}
+
+/*
  * compute_planet_heliocentric: an object's heliocentric position.
  *
  * Given:
@@ -180,49 +274,16 @@ void reduce_elements_to_j2000(double jd, double i_date, double node_date, double
  *   2. The mean anomaly is reduced by whole turns while above 360
  *      degrees (a negative one is kept); Kepler's equation is solved by
  *      solve_kepler_elliptic, which converges for every e below 1.
+ *   3. orbit_orientation, then orbit_position.
  */
 int compute_planet_heliocentric(double jd, double *x, double *y, double *z, double *r,
                                 double n, double a, double i, double node,
                                 double omega, double t_perihelion,
                                 double obliquity, double e)
 {
-    double i_date, node_date, omega_date;
-    reduce_elements_to_date(jd, i, node, omega, &i_date, &node_date, &omega_date);
-
-    double m = (jd - t_perihelion) * n;
-    if (m > 360.0) {
-        // As many whole turns as "subtract 360 while above 360" takes,
-        // counted at once so no motion can make it loop for long.
-        m -= 360.0 * std::ceil((m - 360.0) / 360.0);
-        if (m > 360.0) m -= 360.0;
-        if (m <= 0.0) m += 360.0;
-    }
-    m /= RAD_TO_DEG;
-
-    double ea = solve_kepler_elliptic(m, e);
-    double dist = a * (1.0 - e * std::cos(ea));
-    double v = 2.0 * std::atan(std::tan(ea / 2.0) * std::sqrt((1.0 + e) / (1.0 - e)));
-    double u = v + omega_date;
-
-    double cn = std::cos(node_date), sn = std::sin(node_date);
-    double cu = std::cos(u), su = std::sin(u);
-    double ci = std::cos(i_date), si = std::sin(i_date);
-    double ex = cn * cu - sn * su * ci;
-    double ey = sn * cu + cn * su * ci;
-    double ez = su * si;
-    double ce = std::cos(obliquity), se = std::sin(obliquity);
-    double px = dist * ex;
-    double py = dist * (ey * ce - ez * se);
-    double pz = dist * (ey * se + ez * ce);
-    if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz) || !std::isfinite(dist)) {
-        *x = *y = *z = *r = 0.0;
-        return -1;
-    }
-    *x = px;
-    *y = py;
-    *z = pz;
-    *r = dist;
-    return 0;
+    ORBIT_ORIENTATION o;
+    orbit_orientation(jd, i, node, omega, std::cos(obliquity), std::sin(obliquity), &o);
+    return orbit_position(jd, o, n, a, t_perihelion, e, x, y, z, r);
 }
 
 /*
@@ -257,4 +318,54 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
         precess_to_j2000(jd, &ra_hours, &dec, &ra);
     *dec_degrees = dec * RAD_TO_DEG;
     return ra_hours;
+}
+
+/*
+ * geocentric_place_j2000: J2000 right ascension and declination of a
+ * geocentric vector of date, for the position code.
+ *
+ * Given:
+ *   jd          Julian Day (the equinox of the vector's date)
+ *   dx, dy, dz  geocentric equatorial vector (AU), mean equinox of date;
+ *               dx of exactly 0 is taken as 1e-5
+ * Returned:
+ *   ra_hours     right ascension, hours [0, 24), J2000
+ *   dec_radians  declination, radians, J2000
+ * Returned (function value): 0
+ * Notes: the cosine and sine of the right ascension come from dx / rho
+ *   and dy / rho (rho = sqrt(dx^2 + dy^2)) turned by the amount the
+ *   factors 180 / RAD_TO_DEG and 360 / RAD_TO_DEG exceed pi and 2 pi, and
+ *   the tangent of the declination is the argument of its atan, so
+ *   Dec = atan(dz cos(RA) / dx) and sin(RA) tan(Dec) need no further
+ *   trigonometric call.  (Near 6 h and 18 h the declination depends on
+ *   that excess: up to 0.006 arc seconds.)
+ */
+int geocentric_place_j2000(double jd, double dx, double dy, double dz, double *ra_hours,
+                           double *dec_radians)
+{
+    if (dx == 0.0) dx = 1e-5;
+    double ra = std::atan(dy / dx);
+    // The half and full turns this theory adds exceed pi and 2 pi by
+    // offset (1.7e-10 and 3.4e-10 rad); the right ascension is then the
+    // vector's own angle plus offset, whose cosine and sine follow from
+    // the vector without a trigonometric call.
+    double offset = 0.0;
+    if (dx < 0.0) {
+        ra += 180.0 / RAD_TO_DEG;
+        offset += 180.0 / RAD_TO_DEG - PI_VALUE;
+    }
+    if (ra < 0.0) {
+        ra += 360.0 / RAD_TO_DEG;
+        offset += 360.0 / RAD_TO_DEG - 2.0 * PI_VALUE;
+    }
+    const double rho = std::sqrt(dx * dx + dy * dy);
+    const double c = dx / rho, s = dy / rho;
+    const double cos_ra = c - s * offset, sin_ra = s + c * offset;   // offset^2 is below 1e-19
+    const double tan_dec = dz * cos_ra / dx;
+    double dec = std::atan(tan_dec);
+    double hours = ra * RAD_TO_DEG * DEG_TO_HOURS;
+    precess_to_j2000_with(jd, &hours, &dec, sin_ra * tan_dec);
+    *ra_hours = hours;
+    *dec_radians = dec;
+    return 0;
 }

@@ -33,6 +33,25 @@ int compute_planet_heliocentric(double jd, double *x, double *y, double *z, doub
                                 double omega, double t_perihelion,
                                 double obliquity, double e);
 
+// The orbit's directions in the equatorial frame of date: towards
+// perihelion (p) and 90 degrees ahead in the orbit's plane (q), unit
+// vectors.  They depend on the elements and jd alone.
+struct ORBIT_ORIENTATION {
+    double px, py, pz, qx, qy, qz;
+};
+
+// The orientation of an orbit of J2000 elements i, node, omega (radians)
+// at jd, with the cosine and sine of the mean obliquity of jd: the first
+// half of compute_planet_heliocentric.
+void orbit_orientation(double jd, double i, double node, double omega, double cos_obliquity,
+                       double sin_obliquity, ORBIT_ORIENTATION *o);
+
+// The second half: the position at jd on the oriented orbit from n
+// (deg/day), a (AU), t_perihelion (JD) and e.  Returns and writes as
+// compute_planet_heliocentric.
+int orbit_position(double jd, const ORBIT_ORIENTATION &o, double n, double a,
+                   double t_perihelion, double e, double *x, double *y, double *z, double *r);
+
 // Right ascension (hours of date) and declination (radians of date) of a
 // geocentric vector, then precessed: equinox 1 to B1950, 2 to J2000, other
 // values keep the equinox of date.  Writes the declination in degrees too;
@@ -40,5 +59,15 @@ int compute_planet_heliocentric(double jd, double *x, double *y, double *z, doub
 double geocentric_to_radec(double jd, double dx, double dy, double dz,
                            double *ra_hours_of_date, double *dec_radians_of_date,
                            double *dec_degrees, int equinox);
+
+// The J2000 right ascension (hours) and declination (radians) of a
+// geocentric vector of the mean equinox of jd, as the position code forms
+// them: dx of exactly 0 taken as 1e-5; RA = atan(dy / dx) brought into
+// [0, 2 pi) with 180 / RAD_TO_DEG and 360 / RAD_TO_DEG; Dec = atan(dz
+// cos(RA) / dx); then precess_to_j2000_with, given sin(RA) tan(Dec); the
+// cosine and sine of RA taken from the vector.
+// Returns 0.
+int geocentric_place_j2000(double jd, double dx, double dy, double dz, double *ra_hours,
+                           double *dec_radians);
 
 #endif

@@ -112,15 +112,31 @@ bool polar_cap_rotation(double jd_from, double jd_to, double ra_hours_start, dou
  */
 int precess_to_j2000(double jd, double *ra_hours, double *dec_radians, double *ra_radians)
 {
+    return precess_to_j2000_with(jd, ra_hours, dec_radians,
+                                 std::sin(*ra_radians) * std::tan(*dec_radians));
+}
+
+/*
+ * precess_to_j2000_with: precess_to_j2000 for a caller that has the
+ * product sin(ra) tan(dec) of the position at hand (the position code
+ * forms it from the geocentric vector, dy dz / (dx^2 + dy^2)).
+ *
+ * Given and returned: as precess_to_j2000, with sin_ra_tan_dec in place
+ *   of the right ascension in radians.
+ * Returned (function value): 0
+ */
+int precess_to_j2000_with(double jd, double *ra_hours, double *dec_radians, double sin_ra_tan_dec)
+{
     const double ra_start = *ra_hours, dec_start = *dec_radians;
     double t = (JD_J2000 - jd) / DAYS_PER_TROPICAL_CENTURY;
     double m = t * (1.2807748 - 0.0003881 * t);
     double n = t * (0.5566618 + 0.0001186 * t);
-    double a1 = m + n * std::sin(*ra_radians) * std::tan(*dec_radians);
+    double a1 = m + n * sin_ra_tan_dec;
     double mid_ra = hours_to_radians(*ra_hours + a1 / 30.0);
-    double mid_dec = *dec_radians + 0.5 * n * std::cos(mid_ra) / RAD_TO_DEG;
-    double ra = *ra_hours + (m + n * std::sin(mid_ra) * std::tan(mid_dec)) / 15.0;
-    double dec = *dec_radians + n * std::cos(mid_ra) / RAD_TO_DEG;
+    const double sin_mid = std::sin(mid_ra), cos_mid = std::cos(mid_ra);
+    double mid_dec = *dec_radians + 0.5 * n * cos_mid / RAD_TO_DEG;
+    double ra = *ra_hours + (m + n * sin_mid * std::tan(mid_dec)) / 15.0;
+    double dec = *dec_radians + n * cos_mid / RAD_TO_DEG;
     if (polar_cap_rotation(jd, JD_J2000, ra_start, dec_start, dec, ra_hours, dec_radians))
         return 0;
     *dec_radians = dec;

@@ -9,6 +9,10 @@
 // Returns 0.
 int precess_to_j2000(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
 
+// The same with the product sin(ra) tan(dec) given in place of the right
+// ascension in radians (the position code has it from its vector).
+int precess_to_j2000_with(double jd, double *ra_hours, double *dec_radians, double sin_ra_tan_dec);
+
 // From the mean equinox of jd back to B1950, as precess_to_j2000.  Returns 0.
 int precess_to_b1950(double jd, double *ra_hours, double *dec_radians, double *ra_radians);
 

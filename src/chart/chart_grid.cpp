@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/units.h"
+#include "chart/chart_field.h"
 #include "chart/chart_layers.h"
 #include "chart/projection.h"
 #include "screen/colours.h"
@@ -46,32 +48,87 @@ void draw_whole_sky_grid(int colour, bool north)
     }
 }
 
+// One point of a projected grid line: its position, whether it may lie
+// on the chart (chart_field.h) and whether a drawn step ending there
+// carries the line's label.
+struct GRID_SAMPLE {
+    double ra_hours, dec_degrees;
+    bool may_show;
+    bool label;
+};
+
+// Most points of a line: the first, then 25 z of a declination line.
+enum { MAX_GRID_SAMPLES = 25 * MAX_CHART_ZOOM + 1 };
+
+// Steps a line by the run rule: sample 0 is only positioned on, samples
+// 1..n are stepped.  A sample that cannot lie on the chart is projected
+// only when a step drawn from it or to it needs its pixel: the one after
+// a run on the chart (drawn while the count is above 0) and the one
+// before a sample that may show.  Every other such sample would step with
+// the count at 0 and draw nothing, so the lines and labels drawn are
+// those of stepping every sample.
+void step_grid_line(const GRID_SAMPLE *s, int n, int colour, const char *label, int dx, int dy)
+{
+    if (n >= 1 && s[1].may_show)
+        radec_to_chart_pixel(s[0].ra_hours, s[0].dec_degrees);
+    CHART_RUN run;
+    for (int t = 1; t <= n; ++t) {
+        const bool needed = s[t].may_show || run.count > 0 || (t < n && s[t + 1].may_show);
+        if (needed && chart_run_step(&run, s[t].ra_hours, s[t].dec_degrees, colour) && s[t].label)
+            chart_text(chart_point_x + dx, chart_point_y + dy, colour, label);
+    }
+}
+
 void draw_projected_grid(int colour, int z)
 {
+    const CHART_FIELD field = current_chart_field();
     char text[LABEL_TEXT_SIZE];
+    GRID_SAMPLE s[MAX_GRID_SAMPLES];
+
     // Hour lines, 0 to 24 (the last retraces the first): from -80 degrees
-    // to 10 / z short of the pole, z points per 10 degrees.
-    for (int q = 0; q <= 24; ++q) {
-        radec_to_chart_pixel(q, -10.0 * (9 * z - 1) / z);
-        CHART_RUN run;
-        for (int i = -8 * z; i <= 9 * z - 1; ++i) {
-            if (chart_run_step(&run, q, 10.0 * i / z, colour) && i % z == 0 && q <= 23) {
-                std::snprintf(text, sizeof text, "%dhr", q);
-                chart_text(chart_point_x + 2, chart_point_y - 8, colour, text);
-            }
-        }
+    // to 10 / z short of the pole, z points per 10 degrees.  The sines
+    // and cosines of the declinations serve every hour line.
+    const int hour_points = 17 * z;
+    double sin_dec[MAX_GRID_SAMPLES], cos_dec[MAX_GRID_SAMPLES];
+    for (int t = 0; t <= hour_points; ++t) {
+        const double dec = t == 0 ? -10.0 * (9 * z - 1) / z : 10.0 * (t - 1 - 8 * z) / z;
+        s[t].dec_degrees = dec;
+        sin_dec[t] = std::sin(dec * DEG_TO_RAD);
+        cos_dec[t] = std::cos(dec * DEG_TO_RAD);
     }
+    for (int q = 0; q <= 24; ++q) {
+        const double a = q * HOURS_TO_RAD;
+        const double across = field.cx * std::cos(a) + field.cy * std::sin(a);
+        for (int t = 0; t <= hour_points; ++t) {
+            const int i = t - 1 - 8 * z;
+            s[t].ra_hours = q;
+            s[t].may_show = field_may_show(field, field.cz * sin_dec[t] + cos_dec[t] * across);
+            s[t].label = t > 0 && i % z == 0 && q <= 23;
+        }
+        std::snprintf(text, sizeof text, "%dhr", q);
+        step_grid_line(s, hour_points, colour, text, 2, -8);
+    }
+
     // Declination lines: from 0 h to 25 h less a step (one hour twice), z
     // points per hour.
+    const int dec_points = 25 * z;
+    double across[MAX_GRID_SAMPLES];
+    for (int t = 0; t <= dec_points; ++t) {
+        const double ra = t == 0 ? 0.0 : (double)(t - 1) / z;
+        const double a = ra * HOURS_TO_RAD;
+        s[t].ra_hours = ra;
+        across[t] = field.cx * std::cos(a) + field.cy * std::sin(a);
+    }
     for (int d = LOWEST_DEC_LINE; d <= HIGHEST_DEC_LINE; d += DEC_LINE_STEP) {
-        radec_to_chart_pixel(0.0, d);
-        CHART_RUN run;
-        for (int j = 0; j <= 25 * z - 1; ++j) {
-            if (chart_run_step(&run, (double)j / z, d, colour) && j % z == 0 && j / z <= 23) {
-                std::snprintf(text, sizeof text, "%+d", d);
-                chart_text(chart_point_x + 2, chart_point_y + 2, colour, text);
-            }
+        const double sd = std::sin(d * DEG_TO_RAD), cd = std::cos(d * DEG_TO_RAD);
+        for (int t = 0; t <= dec_points; ++t) {
+            const int j = t - 1;
+            s[t].dec_degrees = d;
+            s[t].may_show = field_may_show(field, field.cz * sd + cd * across[t]);
+            s[t].label = t > 0 && j % z == 0 && j / z <= 23;
         }
+        std::snprintf(text, sizeof text, "%+d", d);
+        step_grid_line(s, dec_points, colour, text, 2, 2);
     }
 }
 

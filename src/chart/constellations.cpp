@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "astro/units.h"
+#include "chart/chart_field.h"
 #include "chart/chart_layers.h"
 #include "chart/projection.h"
 #include "screen/colours.h"
@@ -140,6 +141,64 @@ double clamped_asin(double v)
     return std::asin(v > 1.0 ? 1.0 : (v < -1.0 ? -1.0 : v));
 }
 
+// What the redraw needs to know of each boundary row without projecting
+// it: the unit vector of the vertex and, for a row that draws, the sine
+// and cosine of half a bound on the length of its edge.  The edge runs
+// linearly in hours and degrees from the previous vertex; its length is
+// at most sqrt(dDec^2 + (c dRA)^2) with c the largest cos(dec) along it,
+// so every step of it lies within half that of one of its ends.
+struct BOUNDARY_BOUND {
+    double from_x, from_y, from_z;   // the previous vertex
+    double x, y, z;
+    double cos_half, sin_half, half;
+};
+
+// Rows of the boundary table that the bounds cover; rows beyond are
+// always stepped.
+enum { BOUNDARY_ROWS_MAX = 4096 };
+
+const BOUNDARY_BOUND *boundary_bounds()
+{
+    static BOUNDARY_BOUND bounds[BOUNDARY_ROWS_MAX];
+    static bool made = false;
+    if (made)
+        return bounds;
+    double prev_ra = 0.0, prev_dec = 0.0, ra, dec;
+    for (int i = 0; i < boundary_vertex_count && i < BOUNDARY_ROWS_MAX; ++i) {
+        get_boundary_vertex(i, &ra, &dec);
+        BOUNDARY_BOUND &b = bounds[i];
+        sky_unit_vector(prev_ra, prev_dec, &b.from_x, &b.from_y, &b.from_z);
+        sky_unit_vector(ra, dec, &b.x, &b.y, &b.z);
+        const double lo = std::fabs(prev_dec) < std::fabs(dec) ? prev_dec : dec;
+        const double widest =
+            (prev_dec <= 0.0) != (dec <= 0.0) ? 1.0 : std::cos(std::fabs(lo) * DEG_TO_RAD);
+        const double d_dec = (dec - prev_dec) * DEG_TO_RAD;
+        const double d_ra = (ra - prev_ra) * HOURS_TO_RAD * widest;
+        b.half = 0.5 * std::sqrt(d_dec * d_dec + d_ra * d_ra) * (1.0 + 1e-6) + 1e-9;
+        b.cos_half = std::cos(b.half);
+        b.sin_half = std::sin(b.half);
+        prev_ra = ra;
+        prev_dec = dec;
+    }
+    made = true;
+    return bounds;
+}
+
+// Whether no step of the edge of row i can lie on the chart: both of its
+// ends farther from the centre than the field's radius and half the
+// edge's length together.
+bool edge_off_field(const CHART_FIELD &f, const BOUNDARY_BOUND *bounds, int i)
+{
+    if (i < 0 || i >= BOUNDARY_ROWS_MAX)
+        return false;
+    const BOUNDARY_BOUND &b = bounds[i];
+    if (f.radius + b.half >= PI_VALUE)
+        return false;
+    const double limit = f.cos_radius * b.cos_half - f.sin_radius * b.sin_half;
+    return field_cos_distance(f, b.from_x, b.from_y, b.from_z) < limit &&
+           field_cos_distance(f, b.x, b.y, b.z) < limit;
+}
+
 }  // namespace
 
 int get_constellation_label(int i, char *text, double *ra_hours, double *dec_degrees)
@@ -180,17 +239,28 @@ int draw_constellations()
     }
 
     // One run counter for the whole table: a step is drawn unless both
-    // its ends lie off the chart.
+    // its ends lie off the chart.  An edge none of whose steps can reach
+    // the chart draws nothing, except the first step's point when a run
+    // is open (the same pixel at both ends): that step alone is taken.
+    const CHART_FIELD field = current_chart_field();
+    const BOUNDARY_BOUND *bounds = field.bounded ? boundary_bounds() : nullptr;
     CHART_RUN run;
     double prev_ra = 0.0, prev_dec = 0.0;
     for (int i = 0; i < boundary_vertex_count; ++i) {
         const int pen = get_boundary_vertex(i, &ra, &dec);
         if (pen == 1) {
-            radec_to_chart_pixel(prev_ra, prev_dec);
-            const double d_ra = (ra - prev_ra) * 0.1;
-            const double d_dec = (dec - prev_dec) * 0.1;
-            for (int j = 0; j <= BOUNDARY_STEPS; ++j)
-                chart_run_step(&run, prev_ra + j * d_ra, prev_dec + j * d_dec, line_colour);
+            if (field.bounded && edge_off_field(field, bounds, i)) {
+                if (run.count > 0) {
+                    radec_to_chart_pixel(prev_ra, prev_dec);
+                    chart_run_step(&run, prev_ra, prev_dec, line_colour);
+                }
+            } else {
+                radec_to_chart_pixel(prev_ra, prev_dec);
+                const double d_ra = (ra - prev_ra) * 0.1;
+                const double d_dec = (dec - prev_dec) * 0.1;
+                for (int j = 0; j <= BOUNDARY_STEPS; ++j)
+                    chart_run_step(&run, prev_ra + j * d_ra, prev_dec + j * d_dec, line_colour);
+            }
         }
         prev_ra = ra;
         prev_dec = dec;

@@ -315,3 +315,16 @@ int blit_chart()
         blit(chart_bitmap, draw_target, 0, 0, chart_x, chart_y, chart_width, chart_height);
     return 0;
 }
+
+int blit_chart_area(int x, int y, int w, int h)
+{
+    if (!chart_bitmap || !draw_target)
+        return 0;
+    if (x < 0) { w += x; x = 0; }
+    if (y < 0) { h += y; y = 0; }
+    if (x + w > chart_width) w = chart_width - x;
+    if (y + h > chart_height) h = chart_height - y;
+    if (w > 0 && h > 0)
+        blit(chart_bitmap, draw_target, x, y, chart_x + x, chart_y + y, w, h);
+    return 0;
+}

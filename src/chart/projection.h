@@ -114,6 +114,10 @@ int radec_to_chart_pixel(double ra_hours, double dec_degrees);
 // chart_y).  Returns 0 (nothing is copied without a bitmap or target).
 int blit_chart();
 
+// Copies the part x, y, w, h of the chart bitmap (clipped to it) to the
+// same place of the chart on the drawing target.  Returns 0.
+int blit_chart_area(int x, int y, int w, int h);
+
 // Sets the geometry from the cell size (cell_w, cell_h) without making
 // any bitmap: the first step of init_chart, also used by tests and
 // benchmarks.  Returns 0.

@@ -203,6 +203,19 @@ void write_status_line(int result)
               chart_status_text);
 }
 
+// Keys whose pass, when it does not redraw, changes the chart bitmap only
+// under the cursor's old and new places.
+bool cursor_only_key(int key)
+{
+    return key == KEY_UP || key == KEY_LEFT || key == KEY_DOWN || key == KEY_RIGHT ||
+           key == KEY_STEP_UP || key == KEY_STEP_DOWN;
+}
+
+void copy_cursor_area(int x, int y)
+{
+    blit_chart_area(x - HALF_SPRITE, y - HALF_SPRITE, CURSOR_SPRITE_SIZE, CURSOR_SPRITE_SIZE);
+}
+
 }  // namespace
 
 SCREEN_AREA chart_status_area()
@@ -282,6 +295,8 @@ int redraw_sky_chart()
 int run_sky_chart(int key)
 {
     int result = 0;
+    bool redrawn = false;
+    const int left_x = cursor_x, left_y = cursor_y;
     if (key == KEY_REDRAW)
         chart_redraw = 1;
     if (key != 0 && chart_bitmap) {
@@ -301,8 +316,10 @@ int run_sky_chart(int key)
         cursor_step = clamp_int(cursor_step, MIN_CURSOR_STEP, MAX_CURSOR_STEP);
         if (x != cursor_x || y != cursor_y)
             move_cursor(x, y);
-        if (chart_redraw)
+        if (chart_redraw) {
             result = redraw_sky_chart();
+            redrawn = true;
+        }
         chart_redraw = 0;
     }
     write_status_line(result);
@@ -319,6 +336,13 @@ int run_sky_chart(int key)
             run_scope_view(0);
         }
     }
-    blit_chart();
+    if (cursor_only_key(key) && !redrawn && !set_toggles[ST_TELESCOPE_VIEW]) {
+        if (cursor_x != left_x || cursor_y != left_y) {
+            copy_cursor_area(left_x, left_y);
+            copy_cursor_area(cursor_x, cursor_y);
+        }
+    } else {
+        blit_chart();
+    }
     return result;
 }

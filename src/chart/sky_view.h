@@ -39,7 +39,11 @@ extern MOUSE_READER sky_chart_mouse_reader;
 // One pass: applies key, redraws when pending, status line, telescope
 // view, copy to the drawing target.  Key 0 skips the key handling and the
 // redraw.  Returns the visible-cell count of this pass's redraw, 0 when
-// it did not redraw.
+// it did not redraw.  A pass of an arrow key or of + or - that does not
+// redraw (with the telescope view off) changes the chart only where the
+// cursor left and where it entered, and copies just those two areas; the
+// drawing target's chart then equals the chart bitmap as after a whole
+// copy, since every other pass copies the whole chart.
 int run_sky_chart(int key);
 
 // The status line's text of the last pass (tests).

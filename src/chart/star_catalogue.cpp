@@ -235,6 +235,43 @@ int star_spectral_colour(char letter, int mag100, int *red_out, int *green_out, 
     return row;
 }
 
+namespace {
+
+// The packed colours one catalogue load has made, by spectral letter and
+// brightness L (30..255): a star's colour depends on nothing else, so a
+// load packs each colour once rather than once per star (at 8 bits per
+// pixel packing searches the palette).  Cleared at the start of every
+// load, so that each load follows the depth and palette of its moment.
+struct STAR_COLOUR_MEMO {
+    int32_t colour[256][256];   // [letter][L]
+    bool made[256][256];
+};
+STAR_COLOUR_MEMO star_colour_memo;
+bool star_colour_memo_on = false;
+
+int star_colour_of(char letter, int mag100, int *row)
+{
+    int red, green, blue;
+    *row = star_spectral_colour(letter, mag100, &red, &green, &blue);
+    if (!star_colour_memo_on)
+        return star_display_colour(red, green, blue);
+    int L = 300 - mag100 / 4;
+    L = L > 255 ? 255 : (L < 30 ? 30 : L);
+    const unsigned char l = (unsigned char)letter;
+    if (!star_colour_memo.made[l][L]) {
+        star_colour_memo.colour[l][L] = star_display_colour(red, green, blue);
+        star_colour_memo.made[l][L] = true;
+    }
+    return star_colour_memo.colour[l][L];
+}
+
+}  // namespace
+
+int star_display_colour(int red, int green, int blue)
+{
+    return program_rgb(red, green, blue);
+}
+
 int build_star_display(int i)
 {
     if (i < 0 || i >= MAX_STARS) return faintest_mag_class;
@@ -257,9 +294,8 @@ int build_star_display(int i)
     if (mag_class > faintest_mag_class) faintest_mag_class = mag_class;
     const int column_x = (mag_class < 15 ? mag_class : 15) * 32;
 
-    int red, green, blue;
-    const int row = star_spectral_colour(s.spectral[0], mag100, &red, &green, &blue);
-    d.colour = program_rgb(red, green, blue);
+    int row;
+    d.colour = star_colour_of(s.spectral[0], mag100, &row);
     d.sprite = ((row * 32) << 16) + column_x;
     return faintest_mag_class;
 }
@@ -290,6 +326,8 @@ int load_star_catalogue(int type)
     }
 
     // The file is sound: replace the store, level by level.
+    std::memset(star_colour_memo.made, 0, sizeof star_colour_memo.made);
+    star_colour_memo_on = true;
     int last_class = 0;
     int index = 0;
     for (int level = 0; level < STAR_LEVELS; level++) {
@@ -305,6 +343,7 @@ int load_star_catalogue(int type)
             star_cell_starts[level][c] = t < 0 ? 0 : read_i32(file_image + t + CELL_TABLE_SIZE + 4 * c);
         }
     }
+    star_colour_memo_on = false;
     star_count = index;
     star_cells_indexed = layout.table_offsets[0] >= 0 ? 1 : 0;
     set_int_max[SI_STAR_INDEX] = star_count - 1;

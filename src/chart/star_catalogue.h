@@ -116,6 +116,11 @@ int load_star_catalogue(int type);
 // 0..MAX_STARS-1 builds nothing.
 int build_star_display(int i);
 
+// The packed colour of a star of the given red, green and blue (0..255)
+// for the current depth and palette: the one place star colours come
+// from.  A load asks it once per spectral letter and brightness.
+int star_display_colour(int red, int green, int blue);
+
 // The display colour of a star of spectral letter `letter` and magnitude
 // mag100 (red, green, blue 0..255: the letter's hue at the brightness
 // L = 300 - mag100 / 4, held to 30..255; grey for a letter outside O B A

@@ -23,8 +23,10 @@ struct USER_SLOTS_AT_START {
     }
 } user_slots_at_start;
 
+// What every place of a pass shares: the Earth, and the cosine and sine
+// of the obliquity of date that orient every orbit.
 struct EARTH_STATE {
-    double x, y, z, r, obliquity;
+    double x, y, z, r, obliquity, cos_obliquity, sin_obliquity;
 };
 
 void compute_earth(double jd, EARTH_STATE *earth)
@@ -32,6 +34,8 @@ void compute_earth(double jd, EARTH_STATE *earth)
     double e, elongation;
     compute_earth_position(jd, &earth->x, &earth->y, &earth->z, &earth->r,
                            &earth->obliquity, &e, &elongation);
+    earth->cos_obliquity = std::cos(earth->obliquity);
+    earth->sin_obliquity = std::sin(earth->obliquity);
 }
 
 struct PLACE_RESULT {
@@ -63,23 +67,18 @@ int geocentric_place(int slot, double jd, const EARTH_STATE &earth, PLACE_RESULT
     find_next_perihelion(slot, jd, &t);
     if (!std::isfinite(t))
         return -1;
+    // The heliocentric position (compute_planet_heliocentric in its two
+    // halves, with the obliquity's cosine and sine of the pass).
+    ORBIT_ORIENTATION orientation;
+    orbit_orientation(jd, i, node, w, earth.cos_obliquity, earth.sin_obliquity, &orientation);
     double x, y, z, r;
-    if (compute_planet_heliocentric(jd, &x, &y, &z, &r, n, a, i, node, w, t,
-                                    earth.obliquity, e) != 0)
+    if (orbit_position(jd, orientation, n, a, t, e, &x, &y, &z, &r) != 0)
         return -1;
     double dx = x - earth.x, dy = y - earth.y, dz = z - earth.z;
     double delta = std::sqrt(dx * dx + dy * dy + dz * dz);
     out->q = std::fabs((r * r + delta * delta - earth.r * earth.r) / (2.0 * r * delta));
-    if (dx == 0.0)
-        dx = 1e-5;
-    double ra = std::atan(dy / dx);
-    if (dx < 0.0)
-        ra += 180.0 / RAD_TO_DEG;
-    if (ra < 0.0)
-        ra += 360.0 / RAD_TO_DEG;
-    double dec = std::atan(dz * std::cos(ra) / dx);
-    double ra_hours = ra * RAD_TO_DEG * DEG_TO_HOURS;
-    precess_to_j2000(jd, &ra_hours, &dec, &ra);
+    double ra_hours, dec;
+    geocentric_place_j2000(jd, dx, dy, dz, &ra_hours, &dec);
     out->ra_hours = ra_hours;
     out->dec_degrees = dec * RAD_TO_DEG;
     out->delta = delta;
@@ -200,10 +199,27 @@ int sky_cell_of(double ra_hours, double dec_degrees)
     return (int)column + 24 * (int)band;
 }
 
+int compute_geocentric_place(int slot, double jd, GEOCENTRIC_PLACE *out)
+{
+    if (!planet_slot_valid(slot))
+        return -1;
+    EARTH_STATE earth;
+    compute_earth(jd, &earth);
+    PLACE_RESULT place;
+    if (geocentric_place(slot, jd, earth, &place) != 0)
+        return -1;
+    out->ra_hours = place.ra_hours;
+    out->dec_degrees = place.dec_degrees;
+    out->delta = place.delta;
+    out->r = place.r;
+    out->q = place.q;
+    return 0;
+}
+
 int compute_next_day_positions(double jd)
 {
     int count = slots_in_use();
-    EARTH_STATE earth = {0, 0, 0, 0, 0};
+    EARTH_STATE earth = {0, 0, 0, 0, 0, 1, 0};
     if (count > 0)
         compute_earth(jd, &earth);
     for (int slot = 0; slot < count; ++slot) {
@@ -233,7 +249,7 @@ int compute_all_planet_positions(double jd)
     compute_next_day_positions(jd + 1.0);
 
     int count = slots_in_use();
-    EARTH_STATE earth = {0, 0, 0, 0, 0};
+    EARTH_STATE earth = {0, 0, 0, 0, 0, 1, 0};
     if (count > 0)
         compute_earth(jd, &earth);
     for (int slot = 0; slot < count; ++slot) {

@@ -41,6 +41,16 @@ int compute_all_planet_positions(double jd);
 // outside the table.
 int compute_planet_position(int slot, double jd);
 
+// The geocentric place of one slot at jd in double precision, as every
+// computation forms it before storing (the Earth computed for jd):
+// right ascension (hours) and declination (degrees) of J2000, distances
+// from the Earth and the Sun (AU), the absolute phase cosine.  Returns 0;
+// -1 for a slot outside the table or an orbit that gives no place.
+struct GEOCENTRIC_PLACE {
+    double ra_hours, dec_degrees, delta, r, q;
+};
+int compute_geocentric_place(int slot, double jd, GEOCENTRIC_PLACE *out);
+
 // ra_next, dec_next of all slots at jd.  Returns 0.
 int compute_next_day_positions(double jd);
 

@@ -520,3 +520,48 @@ TEST_F(StarCatalogueTest, StoreSelectedStarIsTheInverseOfTheSettings)
 }
 
 }  // namespace
+
+namespace {
+
+// Every spectral letter the table knows (and two it does not) at every
+// brightness the display records can have, from magnitude -1.5 to 12.
+std::vector<STAR> colour_catalogue()
+{
+    std::vector<STAR> s;
+    const char *spectra[] = {"O5", "B3", "A0", "F5", "G2", "K5", "M1", "N3", "R0", "X9", "?"};
+    int number = 1;
+    for (const char *sp : spectra)
+        for (int mag100 = -150; mag100 <= 1200; mag100 += 3, ++number)
+            s.push_back(make_star(number, mag100, sp, (float)((number * 7) % 24),
+                                  (float)((number * 13) % 170 - 85)));
+    return s;
+}
+
+}  // namespace
+
+// A load packs each star's colour as the colour source packs its
+// spectral red, green and blue (program_rgb: at 8 bits the nearest entry
+// of the program's palette), at every depth, whichever stars share a
+// colour; the loads follow one another at different depths, so colours
+// kept from an earlier load would show.
+TEST_F(StarCatalogueTest, LoadedColoursAreThoseOfEachStarsOwnSpectralColour)
+{
+    std::vector<STAR> s = colour_catalogue();
+    const int counts[STAR_LEVELS] = {(int)s.size(), 0, 0, 0};
+    ASSERT_EQ(write_star_catalogue(data.path("tycstar.bin").c_str(), s.data(), counts),
+              (int)s.size());
+    for (int depth : {8, 15, 16, 24, 32, 8}) {
+        SCOPED_TRACE(depth);
+        ASSERT_EQ(install_test_allegro(depth), 0);
+        set_normal_palette();
+        ASSERT_EQ(load_star_catalogue(CATALOGUE_TYCHO), (int)s.size());
+        int wrong = 0;
+        for (int i = 0; i < star_count; ++i) {
+            int r, g, b;
+            star_spectral_colour(stars[i].spectral[0], stars[i].mag100, &r, &g, &b);
+            wrong += star_displays[i].colour != program_rgb(r, g, b);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    ASSERT_EQ(install_test_allegro(32), 0);
+}
