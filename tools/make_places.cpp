@@ -27,6 +27,7 @@
 #include "planets/current_planet.h"
 #include "planets/planet_database.h"
 #include "platform/paths.h"
+#include "shell/file_dialogs.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "state/run_state.h"
@@ -128,6 +129,14 @@ double west_longitude(double east)
     return west;
 }
 
+// The place writer reports a failure in a box that waits for a key; this
+// tool has no screen, so the text goes to the error stream instead.
+int print_file_error(const char *text)
+{
+    std::fprintf(stderr, "make_places: %s\n", text);
+    return 13;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +149,7 @@ int main(int argc, char **argv)
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     set_data_directory(dir.c_str());
+    show_file_error = print_file_error;
 
     reset_places();
     int count = 0;
