@@ -88,10 +88,19 @@ int format_signed_dms(char *out, double v, int places)
  *   with_seconds  nonzero: "%3dh %02dm %02ds " (trailing space), else "%2d:%02d"
  * Notes: hours, minutes and seconds are all truncated, no rounding.
  */
+namespace {
+constexpr double TIME_TEXT_NUDGE_HOURS = 1.0 / 3600000.0;  // a millisecond (hours)
+}  // namespace
+
 int format_time_of_day(double day_fraction, int with_seconds)
 {
     double hours = clamp_value(day_fraction * 24.0);
     if (hours < 0.0) hours += 24.0;
+    // A day fraction taken from a Julian Day near 2.46 million carries
+    // about 40 microseconds of rounding, so that a whole minute such as
+    // 22:00 comes out as 21:59.99999: truncate a millisecond later (never
+    // past the end of the day).
+    hours = std::fmin(hours + TIME_TEXT_NUDGE_HOURS, std::nextafter(24.0, 0.0));
     int h, m;
     double seconds;
     split_truncated(hours, &h, &m, &seconds);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -70,6 +71,26 @@ TEST(AstroTexts, TimeOfDayTruncates)
     EXPECT_STREQ(time_text, " 12h 01m 01s ");
     format_time_of_day(-0.25, 0);   // 24 hours added
     EXPECT_STREQ(time_text, "18:00");
+    format_time_of_day(1.0 - 1e-12, 0);  // never past the end of the day
+    EXPECT_STREQ(time_text, "23:59");
+}
+
+// Every whole minute of a day set as a Julian Day (as MAKE MY DAY and the
+// clock do) shows as that minute, although most such days carry a rounding
+// error a little below it (22:00 on 2026-12-30 read 21:59).
+TEST(AstroTexts, WholeMinutesOfAJulianDayShowAsThemselves)
+{
+    int wrong = 0;
+    for (int minute = 0; minute < 1440; ++minute) {
+        const int h = minute / 60, m = minute % 60;
+        const double jd = julian_day_from_gregorian_date(30, 12, 2026, h + m / 60.0);
+        format_julian_date(jd);
+        char want[8];
+        std::snprintf(want, sizeof want, "%2d:%02d", h, m);
+        if (std::strcmp(time_text, want) != 0 && ++wrong <= 5)
+            ADD_FAILURE() << "JD " << jd << " shows " << time_text << ", want " << want;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(AstroTexts, RadianTextsTruncateWithoutCarry)
