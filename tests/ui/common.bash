@@ -92,6 +92,28 @@ start_xvfb() {
     export DISPLAY=$XVFB_DISPLAY
 }
 
+# start_bare_copy WIDTH HEIGHT: a copy of the program in $SCRATCH/program
+# beside its data but without the default project (what the program
+# writes beside itself lands there too), started from $SCRATCH under the
+# test's X server (start_xvfb WIDTH HEIGHT) with no device script, so
+# that real X input drives it; its output goes to $SCRATCH/stdout.txt and
+# $SCRATCH/stderr.txt and PROGRAM_PID is set.
+start_bare_copy() {
+    local data_dir f
+    data_dir=$(dirname "$KORVELIN")
+    mkdir -p "$SCRATCH/program"
+    cp "$KORVELIN" "$SCRATCH/program/"
+    for f in devu.dat tycstar.bin tycstar7.bin kvldat.bin korvelin.hlp place.txt; do
+        [ -e "$data_dir/$f" ] && cp "$data_dir/$f" "$SCRATCH/program/"
+    done
+
+    start_xvfb "$1" "$2"
+    unset KORVELIN_SCRIPT
+    (cd "$SCRATCH" && exec "$SCRATCH/program/$(basename "$KORVELIN")" \
+        >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
+    PROGRAM_PID=$!
+}
+
 # wait_for_window: waits up to 10 s for the program's window and sets
 # WINDOW to its id.
 wait_for_window() {
