@@ -114,6 +114,23 @@ start_bare_copy() {
     PROGRAM_PID=$!
 }
 
+# make_run_dir: RUN ($SCRATCH/run), a directory of its own the program
+# runs from: a copy of it named korvelin, the build's read-only data
+# linked beside it, so that nothing it writes reaches the build.
+# SOURCE_DATA names the shipped data (place.txt, kvl001.CFG) that the
+# test copies in.
+make_run_dir() {
+    local build_dir f
+    SOURCE_DATA=$(readlink -f "$UI_DIR/../../data")
+    build_dir=$(dirname "$KORVELIN")
+    RUN=$SCRATCH/run
+    mkdir -p "$RUN"
+    cp "$KORVELIN" "$RUN/korvelin"
+    for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
+        [ -e "$build_dir/$f" ] && ln -s "$build_dir/$f" "$RUN/$f"
+    done
+}
+
 # wait_for_window: waits up to 10 s for the program's window and sets
 # WINDOW to its id.
 wait_for_window() {
