@@ -196,6 +196,30 @@ pause() {
     echo "wait-file $1/$2.go"
 }
 
+# script_start_held_cursor: the device-script lines that open a test at
+# 2026-03-01 21:30 UTC on the chart of the program's project: the pointer
+# in the corner, the three start-up boxes answered and the cursor left
+# where the keys put it (L).
+script_start_held_cursor() {
+    echo "clock 2026-03-01 21:30:00"
+    echo "move 1 1"
+    echo "key Enter"
+    echo "key Enter"
+    echo "key Enter"
+    echo "key L"            # the cursor stays where the keys put it
+}
+
+# script_start_no_project: the device-script lines that open a test at
+# 2026-03-01 21:30 UTC on a program without a default project, its four
+# start-up boxes answered.
+script_start_no_project() {
+    echo "clock 2026-03-01 21:30:00"
+    echo "key Enter"   # splash
+    echo "key Enter"   # "Cannot find kvl001 file!"
+    echo "key Enter"   # star catalogue
+    echo "key Enter"   # minor-planet database
+}
+
 # shoot_pauses DIR NAME...: for each pause in turn, waits for the program
 # to reach it, takes screenshot NAME and lets the program go on.
 shoot_pauses() {
