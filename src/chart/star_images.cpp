@@ -55,17 +55,8 @@ int smaller(int a, int b) { return a < b ? a : b; }
 
 // The recoloured copy of the sheet, for the state and the sheet it was
 // made from (the sheet's load count: a new sheet may reuse the address).
-BITMAP *shown_sheet = nullptr;
-int shown_sheet_state = DISPLAY_NORMAL;
-int sheet_loads = 0, shown_sheet_load = -1;
-
-void drop_shown_sheet()
-{
-    if (shown_sheet)
-        destroy_bitmap(shown_sheet);
-    shown_sheet = nullptr;
-    shown_sheet_load = -1;
-}
+SHOWN_COPY shown_sheet;
+int sheet_loads = 0;
 
 // One pixel's channels (0..255) and its packing back: at 8 bits in the
 // program's own palette, so that the blend is the normal state's and the
@@ -136,7 +127,7 @@ int load_star_pixels()
 int load_star_sprites()
 {
     ++sheet_loads;
-    drop_shown_sheet();
+    drop_shown_copy(&shown_sheet);
     if (star_sprites)
         destroy_bitmap(star_sprites);
     star_sprites = nullptr;
@@ -196,20 +187,7 @@ int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class)
 
 BITMAP *shown_star_sprites()
 {
-    if (!star_sprites || bitmap_color_depth(star_sprites) == 8 || display_state == DISPLAY_NORMAL)
-        return star_sprites;
-    if (shown_sheet && shown_sheet_load == sheet_loads && shown_sheet_state == display_state)
-        return shown_sheet;
-    drop_shown_sheet();
-    shown_sheet =
-        create_bitmap_ex(bitmap_color_depth(star_sprites), star_sprites->w, star_sprites->h);
-    if (!shown_sheet)
-        return star_sprites;
-    blit(star_sprites, shown_sheet, 0, 0, 0, 0, star_sprites->w, star_sprites->h);
-    map_bitmap_to_shown(shown_sheet);
-    shown_sheet_state = display_state;
-    shown_sheet_load = sheet_loads;
-    return shown_sheet;
+    return shown_copy_of(&shown_sheet, star_sprites, sheet_loads);
 }
 
 int draw_star_pixels(int x, int y, int row, int mag_class)
@@ -234,7 +212,7 @@ void clear_star_images()
     std::memset(star_pixel_firsts, 0, sizeof star_pixel_firsts);
     star_pixels_enabled = 0;
     ++sheet_loads;
-    drop_shown_sheet();
+    drop_shown_copy(&shown_sheet);
     if (star_sprites)
         destroy_bitmap(star_sprites);
     star_sprites = nullptr;

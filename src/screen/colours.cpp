@@ -193,6 +193,31 @@ void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b)
     *b = getb_depth(depth, pixel);
 }
 
+BITMAP *shown_copy_of(SHOWN_COPY *cache, BITMAP *source, int version)
+{
+    if (!source || bitmap_color_depth(source) == 8 || display_state == DISPLAY_NORMAL)
+        return source;
+    if (cache->copy && cache->version == version && cache->state == display_state)
+        return cache->copy;
+    drop_shown_copy(cache);
+    cache->copy = create_bitmap_ex(bitmap_color_depth(source), source->w, source->h);
+    if (!cache->copy)
+        return source;
+    blit(source, cache->copy, 0, 0, 0, 0, source->w, source->h);
+    map_bitmap_to_shown(cache->copy);
+    cache->state = display_state;
+    cache->version = version;
+    return cache->copy;
+}
+
+void drop_shown_copy(SHOWN_COPY *cache)
+{
+    if (cache->copy)
+        destroy_bitmap(cache->copy);
+    cache->copy = nullptr;
+    cache->version = -1;
+}
+
 void map_bitmap_to_shown(BITMAP *bmp)
 {
     if (!bmp || bitmap_color_depth(bmp) == 8 || display_state == DISPLAY_NORMAL)

@@ -116,6 +116,24 @@ void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b);
 // place.  Nothing at 8 bits or in the normal state.
 void map_bitmap_to_shown(BITMAP *bmp);
 
+// A recoloured copy of a bitmap kept for the display state and the
+// version of the bitmap it was made from (a version number, since a new
+// bitmap may reuse the address); version -1 when there is no copy.
+struct SHOWN_COPY {
+    BITMAP *copy = nullptr;
+    int state = DISPLAY_NORMAL;
+    int version = -1;
+};
+
+// source as the display state shows it: source itself when it is null,
+// at 8 bits or in the normal state, else the copy in cache, made again
+// (map_bitmap_to_shown) when the state or the version changed; source
+// when no copy can be made.
+BITMAP *shown_copy_of(SHOWN_COPY *cache, BITMAP *source, int version);
+
+// Destroys the copy in cache.
+void drop_shown_copy(SHOWN_COPY *cache);
+
 // bytes: width, height, then width x height slot numbers row by row, 0
 // meaning the mask colour.  A new bitmap of the current depth, or nullptr
 // when bytes is null, a size is 0 or the bitmap cannot be made.

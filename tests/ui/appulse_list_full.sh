@@ -23,11 +23,7 @@ run_at() {
     local del="Del Del Del Del Del Del Del Del Del Del Del Del"
     step() { echo "mark $S/$tag-$1.ready"; echo "wait-file $S/$tag-$1.go"; }
     {
-        echo "clock 2026-03-01 21:30:00"
-        echo "key Enter"   # splash
-        echo "key Enter"   # "Cannot find kvl001 file!"
-        echo "key Enter"   # star catalogue
-        echo "key Enter"   # minor-planet database
+        script_start_no_project
         echo "key alt+a"
         echo "key Down Enter $del 2 . 0 Enter"   # DISTANCE Deg.
         echo "key Down Down Enter"               # GENERATE

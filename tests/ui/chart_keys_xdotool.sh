@@ -10,18 +10,8 @@ source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
 # A copy of the program beside its data but without the default project
-# (the captures are written beside the program).
-DATA_DIR=$(dirname "$KORVELIN")
-mkdir -p "$S/program"
-cp "$KORVELIN" "$S/program/"
-for f in devu.dat tycstar.bin tycstar7.bin kvldat.bin korvelin.hlp place.txt; do
-    [ -e "$DATA_DIR/$f" ] && cp "$DATA_DIR/$f" "$S/program/"
-done
-
-start_xvfb 640 480
-unset KORVELIN_SCRIPT
-(cd "$S" && exec "$S/program/$(basename "$KORVELIN")" >"$S/stdout.txt" 2>"$S/stderr.txt") &
-PROGRAM_PID=$!
+# (the captures are written beside the program, in $S/program).
+start_bare_copy 640 480
 
 # The 640 x 480 chart: cells of 8 x 16, 592 x 352 pixels at (16, 64).
 CX=16 CY=64 CW=592 CH=352

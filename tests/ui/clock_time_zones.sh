@@ -14,15 +14,8 @@
 # fields gives back the same Julian Day.
 source "$(dirname "$0")/common.bash"
 
-SOURCE_DATA=$(readlink -f "$(dirname "$0")/../../data")
-BUILD_DIR=$(dirname "$KORVELIN")
 S=$SCRATCH
-RUN=$S/run
-mkdir -p "$RUN"
-cp "$KORVELIN" "$RUN/korvelin"
-for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
-    [ -e "$BUILD_DIR/$f" ] && ln -s "$BUILD_DIR/$f" "$RUN/$f"
-done
+make_run_dir
 cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"
 # The shipped project names Greenwich, the first place.
 [ "$(od -An -tu4 -j1164 -N4 "$RUN/kvl001.CFG" | tr -d ' ')" = 0 ] || fail "the shipped project is not at place 0"

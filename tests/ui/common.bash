@@ -92,6 +92,45 @@ start_xvfb() {
     export DISPLAY=$XVFB_DISPLAY
 }
 
+# start_bare_copy WIDTH HEIGHT: a copy of the program in $SCRATCH/program
+# beside its data but without the default project (what the program
+# writes beside itself lands there too), started from $SCRATCH under the
+# test's X server (start_xvfb WIDTH HEIGHT) with no device script, so
+# that real X input drives it; its output goes to $SCRATCH/stdout.txt and
+# $SCRATCH/stderr.txt and PROGRAM_PID is set.
+start_bare_copy() {
+    local data_dir f
+    data_dir=$(dirname "$KORVELIN")
+    mkdir -p "$SCRATCH/program"
+    cp "$KORVELIN" "$SCRATCH/program/"
+    for f in devu.dat tycstar.bin tycstar7.bin kvldat.bin korvelin.hlp place.txt; do
+        [ -e "$data_dir/$f" ] && cp "$data_dir/$f" "$SCRATCH/program/"
+    done
+
+    start_xvfb "$1" "$2"
+    unset KORVELIN_SCRIPT
+    (cd "$SCRATCH" && exec "$SCRATCH/program/$(basename "$KORVELIN")" \
+        >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
+    PROGRAM_PID=$!
+}
+
+# make_run_dir: RUN ($SCRATCH/run), a directory of its own the program
+# runs from: a copy of it named korvelin, the build's read-only data
+# linked beside it, so that nothing it writes reaches the build.
+# SOURCE_DATA names the shipped data (place.txt, kvl001.CFG) that the
+# test copies in.
+make_run_dir() {
+    local build_dir f
+    SOURCE_DATA=$(readlink -f "$UI_DIR/../../data")
+    build_dir=$(dirname "$KORVELIN")
+    RUN=$SCRATCH/run
+    mkdir -p "$RUN"
+    cp "$KORVELIN" "$RUN/korvelin"
+    for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
+        [ -e "$build_dir/$f" ] && ln -s "$build_dir/$f" "$RUN/$f"
+    done
+}
+
 # wait_for_window: waits up to 10 s for the program's window and sets
 # WINDOW to its id.
 wait_for_window() {
@@ -155,6 +194,30 @@ shot() {
 pause() {
     echo "mark $1/$2.ready"
     echo "wait-file $1/$2.go"
+}
+
+# script_start_held_cursor: the device-script lines that open a test at
+# 2026-03-01 21:30 UTC on the chart of the program's project: the pointer
+# in the corner, the three start-up boxes answered and the cursor left
+# where the keys put it (L).
+script_start_held_cursor() {
+    echo "clock 2026-03-01 21:30:00"
+    echo "move 1 1"
+    echo "key Enter"
+    echo "key Enter"
+    echo "key Enter"
+    echo "key L"            # the cursor stays where the keys put it
+}
+
+# script_start_no_project: the device-script lines that open a test at
+# 2026-03-01 21:30 UTC on a program without a default project, its four
+# start-up boxes answered.
+script_start_no_project() {
+    echo "clock 2026-03-01 21:30:00"
+    echo "key Enter"   # splash
+    echo "key Enter"   # "Cannot find kvl001 file!"
+    echo "key Enter"   # star catalogue
+    echo "key Enter"   # minor-planet database
 }
 
 # shoot_pauses DIR NAME...: for each pause in turn, waits for the program

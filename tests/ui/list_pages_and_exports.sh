@@ -45,11 +45,7 @@ run() {
 
     step() { echo "mark $S/$tag-$1.ready"; echo "wait-file $S/$tag-$1.go"; }
     {
-        echo "clock 2026-03-01 21:30:00"
-        echo "key Enter"   # splash
-        echo "key Enter"   # "Cannot find kvl001 file!"
-        echo "key Enter"   # star catalogue
-        echo "key Enter"   # minor-planet database
+        script_start_no_project
         echo "key alt+p"; step planet
         echo "key PgDn"; step planet-pgdn
         echo "key c"; step planet-pick

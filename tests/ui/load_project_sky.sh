@@ -9,15 +9,8 @@
 # start-up screen.
 source "$(dirname "$0")/common.bash"
 
-SOURCE_DATA=$(readlink -f "$(dirname "$0")/../../data")
-BUILD_DIR=$(dirname "$KORVELIN")
 S=$SCRATCH
-RUN=$S/run
-mkdir -p "$RUN"
-cp "$KORVELIN" "$RUN/korvelin"
-for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
-    [ -e "$BUILD_DIR/$f" ] && ln -s "$BUILD_DIR/$f" "$RUN/$f"
-done
+make_run_dir
 
 # fresh_data: the shipped places and project, nothing the program wrote.
 fresh_data() {

@@ -10,15 +10,8 @@
 # read-only data linked, so nothing it writes reaches the build.
 source "$(dirname "$0")/common.bash"
 
-SOURCE_DATA=$(readlink -f "$(dirname "$0")/../../data")
-BUILD_DIR=$(dirname "$KORVELIN")
 S=$SCRATCH
-RUN=$S/run
-mkdir -p "$RUN"
-cp "$KORVELIN" "$RUN/korvelin"
-for f in devu.dat kvldat.bin tycstar.bin tycstar7.bin hipstar.bin hipstar7.bin userkvl1.txt korvelin.hlp; do
-    [ -e "$BUILD_DIR/$f" ] && ln -s "$BUILD_DIR/$f" "$RUN/$f"
-done
+make_run_dir
 cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"
 
 # run_to_chart NAME ARGS...: starts the program, answers the start-up

@@ -46,12 +46,7 @@ palettes() {
     local tag="${w}x${h}"
     start_xvfb "$w" "$h"
     {
-        echo "clock 2026-03-01 21:30:00"
-        echo "move 1 1"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key L"            # the cursor stays where the keys put it
+        script_start_held_cursor
         echo "key T"
         pause "$S" "$tag-normal"
         for step in red grey inverse normal-again; do

@@ -20,12 +20,7 @@ view() {
     local tag="${w}x${h}"
     start_xvfb "$w" "$h"
     {
-        echo "clock 2026-03-01 21:30:00"
-        echo "move 1 1"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key L"            # the cursor stays where the keys put it
+        script_start_held_cursor
         for i in "${!STEPS[@]}"; do
             echo "key ${KEYS[$i]}"
             echo "idle 5"

@@ -3,7 +3,6 @@
 // tests/reference/magnitudes_reference.py): the rule alone on PyEphem's
 // own distances, and both computations of the program from the elements.
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "planets/magnitudes.h"
@@ -22,11 +21,7 @@ struct MAGNITUDE_ROW {
 std::vector<MAGNITUDE_ROW> read_magnitude_reference()
 {
     std::vector<MAGNITUDE_ROW> rows;
-    std::ifstream in(KORVELIN_FIXTURE_DIR "/magnitudes_reference.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string &line : fixture_data_lines("magnitudes_reference.txt")) {
         std::istringstream s(line);
         char kind;
         MAGNITUDE_ROW r;
@@ -38,23 +33,14 @@ std::vector<MAGNITUDE_ROW> read_magnitude_reference()
         if (!s || kind != 'V')
             continue;
         std::snprintf(p.name, sizeof p.name, "%d", p.number);
-        p.mean_anomaly = (float)m;
-        p.arg_perihelion = (float)w;
-        p.asc_node = (float)node;
-        p.inclination = (float)inc;
-        p.eccentricity = (float)e;
-        p.daily_motion = (float)n;
-        p.semi_major_axis = (float)a;
-        p.period = (float)std::pow(a, 1.5);
+        set_reference_orbit(p, m, w, node, inc, e, n, a);
         p.h_mag = (float)h;
         p.slope_g = (float)g;
         p.size = 0.1f;
         p.log_r_factor = 1.0f;
         // Through the loader's own rule for the time of perihelion.
         p.t_perihelion = (float)derived_perihelion_jd(&p);
-        unsigned char bytes[PLANET_RECORD_SIZE];
-        encode_planet_record(&p, bytes);
-        decode_planet_record(bytes, &p);
+        as_stored_record(p);
         rows.push_back(r);
     }
     return rows;

@@ -1,7 +1,6 @@
 // Places and magnitudes of the store's objects, against PyEphem, and
 // the brightness levels, sky cells and perihelion steps.
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "astro/orbit.h"
@@ -22,11 +21,7 @@ struct REFERENCE_ROW {
 std::vector<REFERENCE_ROW> read_reference()
 {
     std::vector<REFERENCE_ROW> rows;
-    std::ifstream in(KORVELIN_FIXTURE_DIR "/planets_reference.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string &line : fixture_data_lines("planets_reference.txt")) {
         std::istringstream s(line);
         REFERENCE_ROW r;
         std::memset(&r.record, 0, sizeof r.record);
@@ -38,21 +33,12 @@ std::vector<REFERENCE_ROW> read_reference()
                 s >> tperi;
             PLANET &p = r.record;
             p.number = r.kind == 'M' ? r.id : 0;
-            p.mean_anomaly = (float)m;
-            p.arg_perihelion = (float)w;
-            p.asc_node = (float)node;
-            p.inclination = (float)inc;
-            p.eccentricity = (float)e;
-            p.daily_motion = (float)n;
-            p.semi_major_axis = (float)a;
-            p.period = (float)std::pow(a, 1.5);
+            set_reference_orbit(p, m, w, node, inc, e, n, a);
             p.h_mag = 10.0f;
             p.log_r_factor = 1.0f;
             // Through the loader's own rule for the time of perihelion.
             p.t_perihelion = r.kind == 'S' ? (float)tperi : (float)derived_perihelion_jd(&p);
-            unsigned char bytes[PLANET_RECORD_SIZE];
-            encode_planet_record(&p, bytes);
-            decode_planet_record(bytes, &p);
+            as_stored_record(p);
         }
         r.load_jd = 0.0;
         if (r.kind == 'D')

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,46 @@
 #include "state/status.h"
 #include "scratch_directory.h"
 #include "write_limit.h"
+
+// The data lines of the reference fixture tests/fixtures/NAME: all but the
+// empty lines and the comments (#).
+inline std::vector<std::string> fixture_data_lines(const char *name)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(std::string(KORVELIN_FIXTURE_DIR) + "/" + name);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A record's orbit as the reference fixtures give it: mean anomaly,
+// argument of perihelion, node, inclination, eccentricity, daily motion
+// and semi-major axis; the period follows from the axis.
+inline void set_reference_orbit(PLANET &p, double m, double w, double node, double inc,
+                                double e, double n, double a)
+{
+    p.mean_anomaly = (float)m;
+    p.arg_perihelion = (float)w;
+    p.asc_node = (float)node;
+    p.inclination = (float)inc;
+    p.eccentricity = (float)e;
+    p.daily_motion = (float)n;
+    p.semi_major_axis = (float)a;
+    p.period = (float)std::pow(a, 1.5);
+}
+
+// The record as the program stores it: written to a record's bytes and
+// read back.
+inline void as_stored_record(PLANET &p)
+{
+    unsigned char bytes[PLANET_RECORD_SIZE];
+    encode_planet_record(&p, bytes);
+    decode_planet_record(bytes, &p);
+}
 
 // A main-belt orbit (about Ceres') with the given number, name and H.
 inline PLANET test_planet(int number, const char *name, float h)

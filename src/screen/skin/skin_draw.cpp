@@ -19,27 +19,9 @@ bool has_skin_font() { return skin_elements[SKIN_FONT].nstates != 0; }
 // (the framework's widgets keep the skin's own colours): the skin bitmap
 // itself at 8 bits and in the normal state, else a copy recoloured once
 // per state and skin bitmap.
-BITMAP *shown_skin = nullptr;
-int shown_skin_state = DISPLAY_NORMAL, shown_skin_serial = -1;
+SHOWN_COPY shown_skin;
 
-BITMAP *shown_skin_bitmap()
-{
-    if (!skin_bitmap || bitmap_color_depth(skin_bitmap) == 8 || display_state == DISPLAY_NORMAL)
-        return skin_bitmap;
-    if (shown_skin && shown_skin_serial == skin_bitmap_serial && shown_skin_state == display_state)
-        return shown_skin;
-    if (shown_skin)
-        destroy_bitmap(shown_skin);
-    shown_skin_serial = -1;
-    shown_skin = create_bitmap_ex(bitmap_color_depth(skin_bitmap), skin_bitmap->w, skin_bitmap->h);
-    if (!shown_skin)
-        return skin_bitmap;
-    blit(skin_bitmap, shown_skin, 0, 0, 0, 0, skin_bitmap->w, skin_bitmap->h);
-    map_bitmap_to_shown(shown_skin);
-    shown_skin_state = display_state;
-    shown_skin_serial = skin_bitmap_serial;
-    return shown_skin;
-}
+BITMAP *shown_skin_bitmap() { return shown_copy_of(&shown_skin, skin_bitmap, skin_bitmap_serial); }
 
 void copy_bitmap_part(BITMAP *from, BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h,
                       bool masked)
