@@ -33,16 +33,7 @@ changed() {
     compare -metric AE "$S/a.png" "$S/b.png" null: 2>&1 | cut -d' ' -f1
 }
 
-# Four boxes: splash, no default project, the catalogue, the database.
-for box in splash project catalogue database; do
-    for _ in $(seq 50); do
-        running || fail "program ended at the $box box"
-        shot "$box"
-        box_shown "$box" && break
-        sleep 0.2
-    done
-    press Return
-done
+answer_startup_boxes press Return
 # The library sees the pointer only when it moves inside the window: move
 # it once more, below the chart, where the cursor does not follow it.
 xdotool mousemove 601 471

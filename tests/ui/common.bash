@@ -189,6 +189,23 @@ shot() {
     xwd -root -silent | convert xwd:- "$SCRATCH/$1.png" || fail "screenshot $1"
 }
 
+# answer_startup_boxes COMMAND...: waits for each of the four boxes of a
+# start without a default project (splash, no project, the catalogue, the
+# database) to show, by the test's own box_shown, and answers it with
+# COMMAND (which sends Return its own way).
+answer_startup_boxes() {
+    local box
+    for box in splash project catalogue database; do
+        for _ in $(seq 50); do
+            running || fail "program ended at the $box box"
+            shot "$box"
+            box_shown "$box" && break
+            sleep 0.2
+        done
+        "$@"
+    done
+}
+
 # pause DIR NAME: the device-script lines that stop the program at NAME
 # until the test has taken its screenshot (shoot_pauses).
 pause() {

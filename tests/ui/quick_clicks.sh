@@ -22,17 +22,8 @@ xdotool mousemove 600 470
 # A box over the chart: its background fills the middle of the screen,
 # where the chart is black but for the stars and the grid.
 box_shown() { [ "$(count_pixels "$1" 200 100 100 50 0 20 0 20 0 20)" -lt 2500 ]; }
-# Four boxes: splash, no default project, the catalogue, the database.
-for box in splash project catalogue database; do
-    for _ in $(seq 50); do
-        running || fail "program ended at the $box box"
-        shot "$box"
-        box_shown "$box" && break
-        sleep 0.2
-    done
-    xdotool key Return
-    sleep 0.5
-done
+return_and_pause() { xdotool key Return; sleep 0.5; }
+answer_startup_boxes return_and_pause
 # The pointer on the # button: outside the chart, so the cursor stays.
 xdotool mousemove $GRID_X $GRID_Y
 sleep 0.3
