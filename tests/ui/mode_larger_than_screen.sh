@@ -9,17 +9,12 @@
 source "$(dirname "$0")/common.bash"
 
 S=$SCRATCH
-cat >"$S/script.txt" <<SCRIPT
-clock 2026-03-01 21:30:00
-move 1 1
-key Enter
-key Enter
-key Enter
-idle 20
-mark $S/chart.ready
-wait-file $S/chart.go
-key Esc n y
-SCRIPT
+{
+    script_start_held_cursor
+    echo "idle 20"
+    pause "$S" chart
+    echo "key Esc n y"
+} >"$S/script.txt"
 
 # run NAME SCREEN_W SCREEN_H ARGS...: the chart after the start-up on a
 # screen of that size, screenshot NAME; WINDOWS, the program's windows
