@@ -14,7 +14,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_PACKAGES := g++ cmake make pkg-config liballegro4-dev liberfa-dev x11-utils
 # ... and those the tests and the benchmarks add (make test).
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick \
-                 x11-apps clang libclang-rt-14-dev python3
+                 x11-apps clang libclang-rt-14-dev python3 locales
 # Debian packages the data converters read (make data only).
 DATA_PACKAGES := kstars-data libboost-dev
 

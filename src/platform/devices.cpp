@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -77,6 +78,11 @@ void set_text_transparent()
 void install_keyboard_and_timer()
 {
     install_keyboard();
+    // The X keyboard set-up takes the user's locale for everything
+    // (setlocale(LC_ALL, "")).  Its text input keeps it; numbers are read
+    // and written with a decimal point in every file and on the screen,
+    // so the numeric part goes back to "C" for the rest of the run.
+    std::setlocale(LC_NUMERIC, "C");
     keyboard_callback = capture_alt_state;
     install_timer();
 }

@@ -51,7 +51,8 @@ int start_headless_library();
 void set_text_transparent();
 
 // install_keyboard (with the Alt-capturing keyboard callback) and
-// install_timer; results not examined.
+// install_timer; results not examined.  The numeric locale is "C" again
+// afterwards, whatever locale the keyboard set-up took.
 void install_keyboard_and_timer();
 
 // install_mouse, with the mouse callback that keeps every press for the

@@ -33,10 +33,26 @@ const char *library_error_text()
     return allegro_error;
 }
 
+int library_desktop_size(int *width, int *height)
+{
+    return get_desktop_resolution(width, height);
+}
+
+// 0 when the desktop is known and the mode is wider or taller than it: its
+// frame would show only in part, its menus and edges off the screen.
+int mode_fits_desktop(const GRAPHICS_DRIVER *driver, int width, int height)
+{
+    int desktop_width = 0, desktop_height = 0;
+    if (!driver->desktop_size || driver->desktop_size(&desktop_width, &desktop_height) != 0 ||
+        desktop_width <= 0 || desktop_height <= 0)
+        return 1;
+    return width <= desktop_width && height <= desktop_height;
+}
+
 }  // namespace
 
 const GRAPHICS_DRIVER library_graphics = {library_set_depth, library_set_mode,
-                                          library_error_text};
+                                          library_error_text, library_desktop_size};
 
 void read_command_line(int argc, const char *const *argv, int *width, int *height)
 {
@@ -62,7 +78,7 @@ void read_command_line(int argc, const char *const *argv, int *width, int *heigh
 int set_graphics_mode(const GRAPHICS_DRIVER *driver, int width, int height)
 {
     driver->set_depth(colour_depth);
-    if (driver->set_mode(width, height) >= 0)
+    if (mode_fits_desktop(driver, width, height) && driver->set_mode(width, height) >= 0)
         return 0;
     if (driver->set_mode(640, 480) >= 0)
         return 0;

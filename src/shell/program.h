@@ -17,12 +17,17 @@ struct GRAPHICS_DRIVER {
     void (*set_depth)(int depth);           // set_color_depth
     int (*set_mode)(int width, int height); // set_gfx_mode(GFX_AUTODETECT, ...), < 0 failed
     const char *(*error_text)();            // allegro_error
+    // get_desktop_resolution: 0 with the desktop's size, < 0 when not
+    // known (or a null pointer: no desktop to fit).
+    int (*desktop_size)(int *width, int *height);
 };
 extern const GRAPHICS_DRIVER library_graphics;
 
 // Sets the depth and the mode, falling back to 640x480 at the same depth,
-// then at 8 bits (colour_depth lowered to 8 when above).  Returns 0 with
-// the mode set, -1 when all three failed.
+// then at 8 bits (colour_depth lowered to 8 when above).  A mode wider or
+// taller than a known desktop counts as failed without being tried; the
+// 640x480 fall-backs, the smallest mode there is, are always tried.
+// Returns 0 with the mode set, -1 when all three failed.
 int set_graphics_mode(const GRAPHICS_DRIVER *driver, int width, int height);
 
 // The same, ending the program with "Unable to set graphics mode: %s" when

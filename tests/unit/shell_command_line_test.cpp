@@ -74,7 +74,8 @@ const char *fake_error()
 {
     return "no such mode";
 }
-const GRAPHICS_DRIVER fake_graphics = {fake_set_depth, fake_set_mode, fake_error};
+// No desktop to fit: every mode is tried.
+const GRAPHICS_DRIVER fake_graphics = {fake_set_depth, fake_set_mode, fake_error, nullptr};
 
 void start_fake(int depth, std::vector<MODE_CALL> failing)
 {
@@ -125,6 +126,57 @@ TEST(ShellGraphicsMode, AllFailAt8Bits)
     EXPECT_EQ(set_graphics_mode(&fake_graphics, 800, 600), -1);
     EXPECT_EQ(calls_text(), std::vector<std::string>({"800x600@8", "640x480@8", "640x480@8"}));
     EXPECT_EQ(colour_depth, 8);
+}
+
+// The same library on a desktop of a given size (result < 0: not known).
+struct DESKTOP {
+    int result, width, height;
+};
+DESKTOP fake_desktop;
+
+int fake_desktop_size(int *w, int *h)
+{
+    *w = fake_desktop.width;
+    *h = fake_desktop.height;
+    return fake_desktop.result;
+}
+const GRAPHICS_DRIVER fake_graphics_on_desktop = {fake_set_depth, fake_set_mode, fake_error,
+                                                  fake_desktop_size};
+
+TEST(ShellGraphicsMode, ModeLargerThanTheDesktopIsNotTried)
+{
+    struct CASE {
+        DESKTOP desktop;
+        int depth, width, height;
+        std::vector<MODE_CALL> failing;
+        std::vector<std::string> calls;
+        int depth_after;
+    };
+    const CASE cases[] = {
+        // Too large either way: straight to the 640x480 fall-back.
+        {{0, 1024, 768}, 32, 1280, 1024, {}, {"640x480@32"}, 32},
+        {{0, 1280, 800}, 32, 1280, 1024, {}, {"640x480@32"}, 32},
+        {{0, 1024, 1280}, 32, 1280, 1024, {}, {"640x480@32"}, 32},
+        {{0, 800, 600}, 16, 1024, 768, {{16, 640, 480}}, {"640x480@16", "640x480@8"}, 8},
+        // A mode the desktop holds, to the pixel or with room.
+        {{0, 1280, 1024}, 32, 1280, 1024, {}, {"1280x1024@32"}, 32},
+        {{0, 1920, 1080}, 8, 1024, 768, {}, {"1024x768@8"}, 8},
+        // No desktop size known: every mode is tried.
+        {{-1, 0, 0}, 32, 1280, 1024, {}, {"1280x1024@32"}, 32},
+        {{0, 0, 0}, 24, 800, 600, {}, {"800x600@24"}, 24},
+        // 640x480 is the smallest mode: tried on any desktop.
+        {{0, 600, 400}, 8, 640, 480, {}, {"640x480@8"}, 8},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE("desktop " + std::to_string(c.desktop.width) + "x" +
+                     std::to_string(c.desktop.height) + ", mode " + std::to_string(c.width) +
+                     "x" + std::to_string(c.height) + "@" + std::to_string(c.depth));
+        start_fake(c.depth, c.failing);
+        fake_desktop = c.desktop;
+        EXPECT_EQ(set_graphics_mode(&fake_graphics_on_desktop, c.width, c.height), 0);
+        EXPECT_EQ(calls_text(), c.calls);
+        EXPECT_EQ(colour_depth, c.depth_after);
+    }
 }
 
 std::string read_whole_file(const char *path)
