@@ -308,7 +308,10 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
     double ra = std::atan(dy / dx);
     if (dx < 0.0) ra += 180.0 / RAD_TO_DEG;
     if (ra < 0.0) ra += 360.0 / RAD_TO_DEG;
-    double dec = std::atan(dz * std::cos(ra) / dx);
+    // The angle of dz over the length in the equator: dz cos(ra) / dx
+    // would divide the turn's excess over pi in ra by a vanishing dx near
+    // 6 h and 18 h.
+    double dec = std::atan2(dz, std::sqrt(dx * dx + dy * dy));
     double ra_hours = ra * RAD_TO_DEG / 15.0;
     *ra_hours_of_date = ra_hours;
     *dec_radians_of_date = dec;
@@ -332,39 +335,24 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
  *   ra_hours     right ascension, hours [0, 24), J2000
  *   dec_radians  declination, radians, J2000
  * Returned (function value): 0
- * Notes: the cosine and sine of the right ascension come from dx / rho
- *   and dy / rho (rho = sqrt(dx^2 + dy^2)) turned by the amount the
- *   factors 180 / RAD_TO_DEG and 360 / RAD_TO_DEG exceed pi and 2 pi, and
- *   the tangent of the declination is the argument of its atan, so
- *   Dec = atan(dz cos(RA) / dx) and sin(RA) tan(Dec) need no further
- *   trigonometric call.  (Near 6 h and 18 h the declination depends on
- *   that excess: up to 0.006 arc seconds.)
+ * Notes: the declination is the angle of dz over the vector's length in
+ *   the equator, rho = sqrt(dx^2 + dy^2), and the precession's
+ *   sin(RA) tan(Dec) is dy / rho times dz / rho, so neither divides by dx
+ *   and both stay smooth through 6 h and 18 h.  The right ascension adds
+ *   the half and full turns as 180 / RAD_TO_DEG and 360 / RAD_TO_DEG and
+ *   is turned into hours with the same factor, so they are 12 h and 24 h.
  */
 int geocentric_place_j2000(double jd, double dx, double dy, double dz, double *ra_hours,
                            double *dec_radians)
 {
     if (dx == 0.0) dx = 1e-5;
     double ra = std::atan(dy / dx);
-    // The half and full turns this theory adds exceed pi and 2 pi by
-    // offset (1.7e-10 and 3.4e-10 rad); the right ascension is then the
-    // vector's own angle plus offset, whose cosine and sine follow from
-    // the vector without a trigonometric call.
-    double offset = 0.0;
-    if (dx < 0.0) {
-        ra += 180.0 / RAD_TO_DEG;
-        offset += 180.0 / RAD_TO_DEG - PI_VALUE;
-    }
-    if (ra < 0.0) {
-        ra += 360.0 / RAD_TO_DEG;
-        offset += 360.0 / RAD_TO_DEG - 2.0 * PI_VALUE;
-    }
+    if (dx < 0.0) ra += 180.0 / RAD_TO_DEG;
+    if (ra < 0.0) ra += 360.0 / RAD_TO_DEG;
     const double rho = std::sqrt(dx * dx + dy * dy);
-    const double c = dx / rho, s = dy / rho;
-    const double cos_ra = c - s * offset, sin_ra = s + c * offset;   // offset^2 is below 1e-19
-    const double tan_dec = dz * cos_ra / dx;
-    double dec = std::atan(tan_dec);
+    double dec = std::atan2(dz, rho);
     double hours = ra * RAD_TO_DEG * DEG_TO_HOURS;
-    precess_to_j2000_with(jd, &hours, &dec, sin_ra * tan_dec);
+    precess_to_j2000_with(jd, &hours, &dec, (dy / rho) * (dz / rho));
     *ra_hours = hours;
     *dec_radians = dec;
     return 0;

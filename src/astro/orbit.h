@@ -63,9 +63,9 @@ double geocentric_to_radec(double jd, double dx, double dy, double dz,
 // The J2000 right ascension (hours) and declination (radians) of a
 // geocentric vector of the mean equinox of jd, as the position code forms
 // them: dx of exactly 0 taken as 1e-5; RA = atan(dy / dx) brought into
-// [0, 2 pi) with 180 / RAD_TO_DEG and 360 / RAD_TO_DEG; Dec = atan(dz
-// cos(RA) / dx); then precess_to_j2000_with, given sin(RA) tan(Dec); the
-// cosine and sine of RA taken from the vector.
+// [0, 2 pi) with 180 / RAD_TO_DEG and 360 / RAD_TO_DEG; Dec = atan2(dz,
+// rho), rho = sqrt(dx^2 + dy^2); then precess_to_j2000_with, given
+// sin(RA) tan(Dec) = dy dz / rho^2.
 // Returns 0.
 int geocentric_place_j2000(double jd, double dx, double dy, double dz, double *ra_hours,
                            double *dec_radians);

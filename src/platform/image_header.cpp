@@ -132,7 +132,11 @@ bool pcx_header_ok(const unsigned char *h, size_t n)
         return false;
     const long w = (long)u16(h + 8) - (long)u16(h + 4) + 1;
     const long height = (long)u16(h + 10) - (long)u16(h + 6) + 1;
-    return size_ok(w, height);
+    // The library decodes bytes_per_line bytes of each plane into a row
+    // and never writes the pixels beyond them: a line shorter than the
+    // width would leave the rest of the bitmap as the allocator gave it.
+    const long bytes_per_line = (long)u16(h + 66);
+    return size_ok(w, height) && bytes_per_line >= w;
 }
 
 bool has_extension(const char *path, const char *ext)

@@ -17,8 +17,9 @@ enum {
 // picks by its extension (load_bitmap): ".bmp" a Windows or OS/2 bitmap
 // stored bottom row first, of 1, 4, 8, 24 or 32 bits (run-length encoded
 // at 4 and 8 bits, bit fields at 32); ".pcx" a run-length encoded PCX of
-// 8 bits in 1 or 3 planes; and in either case at most IMAGE_MAX_SIDE each
-// way and IMAGE_MAX_PIXELS in all.  A run-length encoded BMP is read
+// 8 bits in 1 or 3 planes whose lines hold at least its width in bytes;
+// and in either case at most IMAGE_MAX_SIDE each way and IMAGE_MAX_PIXELS
+// in all.  A run-length encoded BMP is read
 // through to its end first: every run and literal must stay inside the
 // row it starts in, every move inside the image, and the codes must end
 // (end of picture, or the end of the top row) before the file does.

@@ -338,6 +338,35 @@ def major_planet_rows():
     return rows
 
 
+def ellipse_j2000(n, a, e, inc, node, w, tp, jd):
+    """The heliocentric position (AU, J2000 equator) at jd of an object
+    of J2000 ecliptic elements: daily motion n (deg/day), a (AU), e, i,
+    node, argument of perihelion (deg), perihelion JD tp.  Kepler's
+    equation solved to 1e-15; the IAU 1976 obliquity of J2000."""
+    eps = math.radians(23.4392911)
+    m = math.radians((jd - tp) * n)
+    m = math.remainder(m, 2.0 * math.pi)
+    ea = m if e < 0.8 else math.copysign(math.pi, m)
+    for _ in range(200):
+        f = ea - e * math.sin(ea) - m
+        step = f / (1.0 - e * math.cos(ea))
+        ea -= step
+        if abs(step) < 1e-15:
+            break
+    xo = a * (math.cos(ea) - e)
+    yo = a * math.sqrt(1.0 - e * e) * math.sin(ea)
+    Om, om, ii = math.radians(node), math.radians(w), math.radians(inc)
+    # Orbit plane to the J2000 ecliptic.
+    px = (math.cos(om) * math.cos(Om) - math.sin(om) * math.sin(Om) * math.cos(ii))
+    py = (math.cos(om) * math.sin(Om) + math.sin(om) * math.cos(Om) * math.cos(ii))
+    pz = math.sin(om) * math.sin(ii)
+    qx = (-math.sin(om) * math.cos(Om) - math.cos(om) * math.sin(Om) * math.cos(ii))
+    qy = (-math.sin(om) * math.sin(Om) + math.cos(om) * math.cos(Om) * math.cos(ii))
+    qz = math.cos(om) * math.sin(ii)
+    ex, ey, ez = xo * px + yo * qx, xo * py + yo * qy, xo * pz + yo * qz
+    return [ex, ey * math.cos(eps) - ez * math.sin(eps), ey * math.sin(eps) + ez * math.cos(eps)]
+
+
 def object_rows(rng):
     """Heliocentric positions of objects from J2000 ecliptic elements: the
     ellipse solved exactly in the J2000 ecliptic (Kepler's equation to
@@ -345,7 +374,6 @@ def object_rows(rng):
     the mean equator and equinox of date with eraPmat76.  Columns: daily
     motion (deg/day), a (AU), e, i, node, argument of perihelion (deg,
     J2000), perihelion JD, the JD, then x, y, z (AU) of date."""
-    eps = math.radians(23.4392911)
     objects = [
         (0.2141, 2.7675, 0.0785, 10.59, 80.33, 73.6),     # a main-belt object
         (0.2716, 2.3615, 0.0887, 7.14, 103.8, 151.2),
@@ -359,29 +387,65 @@ def object_rows(rng):
         tp = rng.uniform(2440000.0, 2460000.0)
         for _ in range(6):
             jd = rng.uniform(2415020.0, 2488070.0)
-            m = math.radians((jd - tp) * n)
-            m = math.remainder(m, 2.0 * math.pi)
-            ea = m if e < 0.8 else math.copysign(math.pi, m)
-            for _ in range(200):
-                f = ea - e * math.sin(ea) - m
-                step = f / (1.0 - e * math.cos(ea))
-                ea -= step
-                if abs(step) < 1e-15:
-                    break
-            xo = a * (math.cos(ea) - e)
-            yo = a * math.sqrt(1.0 - e * e) * math.sin(ea)
-            Om, om, ii = math.radians(node), math.radians(w), math.radians(inc)
-            # Orbit plane to the J2000 ecliptic.
-            px = (math.cos(om) * math.cos(Om) - math.sin(om) * math.sin(Om) * math.cos(ii))
-            py = (math.cos(om) * math.sin(Om) + math.sin(om) * math.cos(Om) * math.cos(ii))
-            pz = math.sin(om) * math.sin(ii)
-            qx = (-math.sin(om) * math.cos(Om) - math.cos(om) * math.sin(Om) * math.cos(ii))
-            qy = (-math.sin(om) * math.sin(Om) + math.cos(om) * math.cos(Om) * math.cos(ii))
-            qz = math.cos(om) * math.sin(ii)
-            ex, ey, ez = xo * px + yo * qx, xo * py + yo * qy, xo * pz + yo * qz
-            v = [ex, ey * math.cos(eps) - ez * math.sin(eps), ey * math.sin(eps) + ez * math.cos(eps)]
-            v = mat_vec(pmat76(jd), v)
+            v = mat_vec(pmat76(jd), ellipse_j2000(n, a, e, inc, node, w, tp, jd))
             rows.append((n, a, e, inc, node, w, tp, jd, v[0], v[1], v[2]))
+    return rows
+
+
+def crossing_rows():
+    """Geocentric vectors of the mean equator and equinox of date whose x
+    passes through 0 (right ascension of date 6 h and 18 h), with their
+    J2000 right ascension and declination.  The object is (2158) Tietjen
+    from the elements of its record in data/kvldat.bin (perihelion at
+    epoch - M / n, as the loader takes it), two-body; the Earth is
+    eraEpv00's heliocentric position; jd is taken as TT for both.  The
+    J2000 vector is carried to the date with eraPmat76 and its J2000
+    place is the vector's own direction.  Rows at the instants where x of
+    date vanishes (bisection), then 1e-8 to 0.01 days either side: the
+    first crossing of 18 h after JD 2442806 and the first of 6 h after
+    it.  Columns: jd, x, y, z of date (AU), ra_j2000_h, dec_j2000_deg."""
+    n, a, e = 0.1832551807165146, 3.069718360900879, 0.17936019599437714
+    inc, node, w, m0 = 1.5860869884490967, 187.22283935546875, 101.44872283935547, 145.06161499023438
+    tp = 2461400 - m0 / n
+
+    def geocentric(jd):
+        pvh, pvb = PV(), PV()
+        erfa.eraEpv00(2400000.5, jd - 2400000.5, pvh, pvb)
+        obj = ellipse_j2000(n, a, e, inc, node, w, tp, jd)
+        return [obj[i] - pvh[0][i] for i in range(3)]
+
+    def x_of_date(jd):
+        return mat_vec(pmat76(jd), geocentric(jd))
+
+    def crossing(start, step, north_side):
+        """The first jd after start where x of date changes sign with y
+        of date positive (6 h) or negative (18 h)."""
+        t = start
+        v0 = x_of_date(t)
+        while True:
+            v1 = x_of_date(t + step)
+            if (v0[0] > 0) != (v1[0] > 0) and (v1[1] > 0) == north_side:
+                break
+            t, v0 = t + step, v1
+        lo, hi = t, t + step
+        for _ in range(80):
+            mid = 0.5 * (lo + hi)
+            if mid in (lo, hi):
+                break
+            if (x_of_date(mid)[0] > 0) == (v0[0] > 0):
+                lo = mid
+            else:
+                hi = mid
+        return lo if abs(x_of_date(lo)[0]) < abs(x_of_date(hi)[0]) else hi
+
+    rows = []
+    for north_side in (False, True):
+        root = crossing(2442806.0, 0.05, north_side)
+        for offset in (-0.01, -5e-4, -4e-5, -1e-6, -1e-8, 0.0, 1e-8, 1e-6, 4e-5, 5e-4, 0.01):
+            jd = root + offset
+            v_date = x_of_date(jd)
+            ra, dec = to_radec(geocentric(jd))
+            rows.append((jd, v_date[0], v_date[1], v_date[2], ra, dec))
     return rows
 
 
@@ -419,6 +483,9 @@ def main():
           ['n_deg_day', 'a_au', 'e', 'i_deg', 'node_deg', 'arg_peri_deg', 'tp_jd', 'jd',
            'x_au', 'y_au', 'z_au'], object_rows(rng),
           '%.6f %.6f %.6f %.4f %.4f %.4f %.6f %.6f %.12f %.12f %.12f')
+    write('crossings.txt', '(2158) Tietjen two-body, ERFA eraEpv00 Earth, eraPmat76 to the date',
+          ['jd', 'x_au', 'y_au', 'z_au', 'ra_j2000_h', 'dec_j2000_deg'], crossing_rows(),
+          '%.10f %.17g %.17g %.17g %.12f %.12f')
     write('nutation.txt', 'ERFA eraNut80, eraObl80 (IAU 1980)',
           ['day_number', 'dpsi_arcsec', 'deps_arcsec', 'mean_obliquity_arcsec'],
           nutation_rows(rng), '%.6f %.6f %.6f %.6f')

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "astro/kepler.h"
 #include "astro/orbit.h"
@@ -261,6 +263,112 @@ TEST(AstroOrbit, GeocentricRadecOfAVector)
     ra = geocentric_to_radec(2433282.5, 1.0, 0.2, 0.1, &ra_date, &dec_date, &dec_deg, 2);
     EXPECT_NEAR(ra_date, std::atan2(0.2, 1.0) * RAD_TO_DEG / 15.0, 1e-12);
     EXPECT_GT(ra - ra_date, 0.04);
+}
+
+namespace {
+
+// The J2000 place of a geocentric vector of the equinox of jd, through
+// each of the engine's two conversions.
+struct RADEC {
+    double ra_hours, dec_degrees;
+};
+
+RADEC place_for_positions(double jd, double dx, double dy, double dz)
+{
+    double ra, dec;
+    geocentric_place_j2000(jd, dx, dy, dz, &ra, &dec);
+    return {ra, dec * RAD_TO_DEG};
+}
+
+RADEC place_for_one_object(double jd, double dx, double dy, double dz)
+{
+    double ra_date, dec_date, dec_deg;
+    const double ra = geocentric_to_radec(jd, dx, dy, dz, &ra_date, &dec_date, &dec_deg, 2);
+    return {ra, dec_deg};
+}
+
+const struct {
+    const char *name;
+    RADEC (*convert)(double jd, double dx, double dy, double dz);
+} CONVERSIONS[] = {
+    {"geocentric_place_j2000", place_for_positions},
+    {"geocentric_to_radec", place_for_one_object},
+};
+
+}  // namespace
+
+// Tietjen's geocentric vectors of date where their x passes through 0
+// (right ascension of date 18 h in 1976 March, 6 h in 1978 September),
+// from a millionth of an AU to 1e-12 AU away, against their J2000 places
+// (ERFA): the mid-point precession over 24 years stays within 1", the
+// declination with it.
+TEST(AstroOrbit, GeocentricPlaceWhereTheVectorCrossesSixOrEighteenHours)
+{
+    auto rows = read_astro_fixture("crossings.txt");
+    ASSERT_GE(rows.size(), 20u);
+    for (const auto &conversion : CONVERSIONS) {
+        SCOPED_TRACE(conversion.name);
+        double worst = 0.0;
+        for (const auto &row : rows) {
+            const RADEC p = conversion.convert(row[0], row[1], row[2], row[3]);
+            const double sep = separation_arcsec(p.ra_hours, p.dec_degrees, row[4], row[5]);
+            worst = std::fmax(worst, sep);
+            EXPECT_LT(sep, 1.0) << "jd " << row[0] << " x " << row[1] << ": dec "
+                                << p.dec_degrees << " want " << row[5];
+        }
+        std::printf("%s at the crossings: largest error %.3f arcsec\n", conversion.name, worst);
+    }
+}
+
+// A vector turned through 6 h and 18 h of date by steps of 1e-9 rad (x
+// from -2.5e-7 to 2.5e-7 AU): each declination and right ascension lies
+// half-way between its neighbours to 1e-4" (the right ascension steps by
+// 3.5e-5" where x changes sign: the half turn is 180 / RAD_TO_DEG) and
+// the declination stays within a thousandth of an arc second.  An x of
+// exactly 0 is taken as 1e-5, which moves the right ascension by 1e-5 /
+// rho and the precessed declination with it by at most 0.03" (the
+// precession's n over two centuries).
+TEST(AstroOrbit, GeocentricPlaceIsSmoothThroughSixAndEighteenHours)
+{
+    const double ARCSEC = 3600.0;
+    struct CASE {
+        double jd, ra_of_date_hours, rho, dz;
+    };
+    const CASE cases[] = {
+        {2442806.6, 18.0, 3.03, -1.24},   // 1976, south
+        {2443711.1, 6.0, 4.07, 1.66},     // 1978, north
+        {2488069.5, 6.0, 1.2, -0.3},      // 2100
+        {2415020.5, 18.0, 0.8, 0.6},      // 1900
+    };
+    for (const auto &conversion : CONVERSIONS) {
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(std::string(conversion.name) + " at jd " + std::to_string(c.jd) + ", " +
+                         std::to_string((int)c.ra_of_date_hours) + " h");
+            std::vector<RADEC> sweep;
+            for (int k = -100; k <= 100; ++k) {
+                const double angle = c.ra_of_date_hours * 15.0 * PI / 180.0 + k * 1e-9;
+                sweep.push_back(conversion.convert(c.jd, c.rho * std::cos(angle),
+                                                   c.rho * std::sin(angle), c.dz));
+            }
+            const double cos_dec = std::cos(sweep[100].dec_degrees * PI / 180.0);
+            for (size_t k = 1; k + 1 < sweep.size(); ++k) {
+                const double dec_bend = (sweep[k].dec_degrees - 0.5 * (sweep[k - 1].dec_degrees +
+                                                                       sweep[k + 1].dec_degrees)) *
+                                        ARCSEC;
+                const double ra_bend = (sweep[k].ra_hours - 0.5 * (sweep[k - 1].ra_hours +
+                                                                   sweep[k + 1].ra_hours)) *
+                                       15.0 * ARCSEC * cos_dec;
+                EXPECT_LT(std::fabs(dec_bend), 1e-4) << "step " << k;
+                EXPECT_LT(std::fabs(ra_bend), 1e-4) << "step " << k;
+                EXPECT_LT(std::fabs(sweep[k].dec_degrees - sweep[100].dec_degrees) * ARCSEC, 1e-3)
+                    << "step " << k;
+            }
+            const RADEC at_zero = conversion.convert(c.jd, 0.0, c.ra_of_date_hours < 12.0 ? c.rho
+                                                                                        : -c.rho,
+                                                     c.dz);
+            EXPECT_LT(std::fabs(at_zero.dec_degrees - sweep[100].dec_degrees) * ARCSEC, 0.05);
+        }
+    }
 }
 
 // Objects from J2000 ecliptic elements against the exact ellipse carried

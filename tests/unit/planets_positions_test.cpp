@@ -163,6 +163,69 @@ TEST_F(PlanetPositionsTest, OuterPlanetsFromStoredElementsAgreeWithPyEphem)
                 worst[5], worst[6], worst[7]);
 }
 
+namespace {
+
+// x of the geocentric vector of date of a slot at jd, as the engine forms
+// it: 0 where the right ascension of date is 6 h or 18 h.
+double geocentric_x_of_date(int slot, double jd)
+{
+    double xe, ye, ze, re, obliquity, ecc, elongation;
+    compute_earth_position(jd, &xe, &ye, &ze, &re, &obliquity, &ecc, &elongation);
+    double h, m, node, w, i, e, n, a, k, epoch, period, tp;
+    get_planet_elements(slot, &h, &m, &node, &w, &i, &e, &n, &a, &k, &epoch, &period, &tp);
+    find_next_perihelion(slot, jd, &tp);
+    double x, y, z, r;
+    compute_planet_heliocentric(jd, &x, &y, &z, &r, n, a, i, node, w, tp, obliquity, e);
+    return x - xe;
+}
+
+}  // namespace
+
+// (2158) Tietjen from its record of the shipped database, through 18 h
+// of date on 1976 March 2 (JD 2442806.59996, where the place was once
+// 37' off): over a thousandth of a day in steps of 1e-6 the declination
+// stays on a smooth curve, and what the all-objects pass and the
+// one-object routine store there lies on it too.
+TEST_F(PlanetPositionsTest, DeclinationStaysSmoothThroughEighteenHoursOfDate)
+{
+    PLANET p;
+    std::memset(&p, 0, sizeof p);
+    p.number = 2158;
+    std::snprintf(p.name, sizeof p.name, "Tietjen");
+    p.epoch = 2461400;
+    set_reference_orbit(p, 145.06161499023438, 101.44872283935547, 187.22283935546875,
+                        1.5860869884490967, 0.17936019599437714, 0.1832551807165146,
+                        3.069718360900879);
+    p.h_mag = 11.86f;
+    p.slope_g = 0.15f;
+    p.log_r_factor = 1.0f;
+    p.t_perihelion = (float)derived_perihelion_jd(&p);
+    as_stored_record(p);
+    planets[8] = p;
+    planet_count = 9;
+
+    const double first = 2442806.5995, step = 1e-6, crossing = 2442806.59996;
+    const int steps = 1000;
+    ASSERT_LT(geocentric_x_of_date(8, first) * geocentric_x_of_date(8, first + steps * step), 0.0)
+        << "the sweep no longer crosses 18 h of date";
+    std::vector<double> dec;
+    for (int k = 0; k <= steps; ++k) {
+        GEOCENTRIC_PLACE place;
+        ASSERT_EQ(compute_geocentric_place(8, first + k * step, &place), 0);
+        dec.push_back(place.dec_degrees);
+    }
+    for (int k = 1; k < steps; ++k)
+        EXPECT_LT(std::fabs(dec[k] - 0.5 * (dec[k - 1] + dec[k + 1])) * 3600.0, 1e-4)
+            << "jd " << first + k * step << " dec " << dec[k];
+    // The declination moves by about 0.02" over the sweep.
+    const double smooth = dec[0] + (dec[steps] - dec[0]) * (crossing - first) / (steps * step);
+    EXPECT_LT(std::fabs(dec[steps] - dec[0]) * 3600.0, 0.1);
+    compute_all_planet_positions(crossing);
+    EXPECT_NEAR(planet_positions[8].dec, smooth, 0.01 / 3600.0) << "all-objects pass";
+    ASSERT_EQ(compute_planet_position(8, crossing), 0);
+    EXPECT_NEAR(planet_positions[8].dec, smooth, 0.01 / 3600.0) << "one-object routine";
+}
+
 TEST(PlanetStoreStart, EmptyWithNoUserSlots)
 {
     // The state before anything has loaded in this process: ctest runs

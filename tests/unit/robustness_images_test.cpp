@@ -94,6 +94,11 @@ TEST_F(RobustnessImages, HeadersTheLoaderCannotTrustAreRefused)
         {"PCX with xmax before xmin", "a.pcx", with_u16(with_u16(p, 4, 10), 8, 2), false},
         {"PCX of 2 planes", "a.pcx", p.substr(0, 65) + '\2' + p.substr(66), false},
         {"PCX without run-length coding", "a.pcx", p.substr(0, 2) + '\0' + p.substr(3), false},
+        // Each line decodes its bytes_per_line bytes: fewer than the width
+        // would leave the pixels beyond them unset; more are read past.
+        {"PCX of one byte a line fewer than its width", "a.pcx", with_u16(p, 66, 23), false},
+        {"PCX of no bytes a line", "a.pcx", with_u16(p, 66, 0), false},
+        {"PCX whose lines are longer than its width", "a.pcx", with_u16(p, 8, 22), true},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.what);
