@@ -17,8 +17,11 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool i
                  x11-apps clang libclang-rt-14-dev python3 locales
 # Debian packages the data converters read (make data only).
 DATA_PACKAGES := kstars-data libboost-dev
+# Debian packages the benchmark recipes of the README use beside
+# build/korvelin_bench (make bench): bench/pyephem_compare.py and callgrind.
+BENCH_PACKAGES := python3-ephem valgrind
 
-.PHONY: all deps run-deps data-deps build build-asan build-fuzz build-replay run test test-unit test-ui fuzz soak bench data clean
+.PHONY: all deps run-deps data-deps bench-deps build build-asan build-fuzz build-replay run test test-unit test-ui fuzz soak bench data clean
 
 all: build
 
@@ -41,6 +44,9 @@ deps:
 
 data-deps:
 	$(call install_missing,$(DATA_PACKAGES))
+
+bench-deps:
+	$(call install_missing,$(BENCH_PACKAGES))
 
 # The program, its tools and (where GoogleTest and Google Benchmark are
 # installed) the unit tests and the benchmarks; make test requires them.
@@ -89,21 +95,28 @@ test:
 	@$(MAKE) --no-print-directory build build-asan build-fuzz build-replay TEST_FLAGS=-DKORVELIN_TESTS=ON
 	@bash tests/run_all.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WALK_SEED)
 
+# One part of make test alone, on the plain build: the unit tests (no
+# display needed), or the whole-program tests under Xvfb.
+test-unit test-ui: deps
+	@$(MAKE) --no-print-directory build TEST_FLAGS=-DKORVELIN_TESTS=ON
+	cd $(BUILD) && ctest -L $(@:test-%=%) -j $(JOBS) --output-on-failure
+
 # The long random walk (a fresh seed each time unless WALK_SEED is given
 # on the command line).
 soak: build-asan
 	python3 tools/random_walk.py $(ASAN_BUILD)/korvelin $(ASAN_BUILD)/soak --inputs $(SOAK_INPUTS) \
 	  $(if $(filter command line,$(origin WALK_SEED)),--seed $(WALK_SEED))
 
-bench: deps
+bench: deps bench-deps
 	@$(MAKE) --no-print-directory build TEST_FLAGS=-DKORVELIN_TESTS=ON
 	$(BUILD)/korvelin_bench
 
 # Rebuilds every file in data/ from its Debian source packages (installed
 # first when missing: DATA_PACKAGES here, the star sources by their script).
-# The build comes after them: the database converter is built only where
-# Boost.Odeint is installed.  EPOCH=JD brings the minor planets' elements
-# to another epoch than the converter's standard one.
+# The build comes after them: the database converter carries the asteroid
+# table's orbits only where Boost.Odeint is installed.  EPOCH=JD brings
+# the minor planets' elements to another epoch than the converter's
+# standard one.
 data: data-deps
 	$(MAKE) build
 	$(BUILD)/tools/make_fonts data/devu.dat

@@ -16,16 +16,26 @@
 #                cursor as it stood before the key: move, press F2, move
 #                off the chart, then zoom)
 #
-# Example: grid, constellations and minor planets, then Orion at zoom 4
-# on 2026-03-01 at 21:30 UTC:
+# Example: Orion at zoom 4 on 2026-03-01 at 21:30 UTC (the shipped
+# project shows the grid, the constellations and the minor planets
+# already; '#', c and a would turn them off):
 #   tools/chart_screenshot.sh orion.png 1280 32 "2026-03-01 21:30:00" \
-#       '#' c a move:940,468 F2 move:5,5 F4 F4 F4
-# Needs Xvfb, xwd and ImageMagick (make deps installs them) and a built
-# program (make build).
+#       move:940,468 F2 move:5,5 F4 F4 F4
+# Needs Xvfb, xdpyinfo, xwd and ImageMagick (make deps installs them) and
+# a built program (make run or make build).
 set -eu
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 KORVELIN=${KORVELIN:-$HERE/build/korvelin}
-[ $# -ge 1 ] || { sed -n 2,24p "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,25p "$0"; exit 2; }
+missing=
+for need in Xvfb:xvfb xdpyinfo:x11-utils xwd:x11-apps convert:imagemagick; do
+    command -v "${need%:*}" >/dev/null || missing="$missing ${need#*:}"
+done
+if [ -n "$missing" ]; then
+    echo "${0##*/} needs the Debian packages$missing: make deps installs them" \
+        "(or: sudo apt-get install$missing)" >&2
+    exit 1
+fi
 [ -d "$(dirname "$1")" ] || { echo "no directory for $1" >&2; exit 2; }
 OUT=$(readlink -f "$1"); shift
 WIDTH=1024 DEPTH=32
@@ -39,20 +49,23 @@ fi
 case $WIDTH in 1280) HEIGHT=1024 ;; *) HEIGHT=$((WIDTH * 3 / 4)) ;; esac
 [ -x "$KORVELIN" ] || { echo "no program at $KORVELIN (make build)" >&2; exit 1; }
 
+# The X server as the whole-program tests start theirs.
+source "$HERE/tools/xvfb.bash"
 WORK=$(mktemp -d)
-XVFB_PID= PROGRAM_PID=
+PROGRAM_PID=
 cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    if [ -n "$PROGRAM_PID" ]; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    xvfb_stop_all
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+exit_on_signals
 
-# The X server as the whole-program tests start theirs.
-read -r DISPLAY XVFB_PID < <(bash "$(dirname "$0")/../tests/ui/common.bash" start-xvfb \
-    "$WIDTH" "$HEIGHT" "$WORK")
-[ -n "$XVFB_PID" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY
+xvfb_launch "$WIDTH" "$HEIGHT" "$WORK" || { echo "Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2; exit 1; }
+export DISPLAY=$XVFB_DISPLAY
 
 {
     echo "clock $CLOCK"

@@ -1,14 +1,16 @@
 // Builds the minor-planet database kvldat.bin from real orbital elements.
 //
-//   kvldat_convert [--epoch JD] [--threads N] [OUTPUT]
-//                                   from kstars-data's asteroid table
 //   kvldat_convert --mpcorb MPCORB.DAT [OUTPUT]
 //                                   from the Minor Planet Center's file
+//   kvldat_convert [--epoch JD] [--threads N] OUTPUT
+//                                   from kstars-data's asteroid table
 //
-// OUTPUT defaults to data/kvldat.bin, the shipped database, and with
-// --mpcorb to build/kvlmpc.bin, a user's store of current elements beside
-// the program, which no build overwrites (run from the top of the
-// checkout; the program reads it once ASTEROID FILE names it).
+// With --mpcorb OUTPUT defaults to build/kvlmpc.bin, a user's store of
+// current elements beside the program, which no build overwrites (run
+// from the top of the checkout; the program reads it once ASTEROID FILE
+// names it).  The asteroid table's database has no default: `make data`
+// names the shipped data/kvldat.bin.  Without arguments the converter
+// prints its usage and writes nothing.
 //
 // The asteroid table's elements osculate at their own epochs (most of
 // them 2022-08-09).  Each object is integrated from there to one epoch,
@@ -26,31 +28,33 @@
 // before the epoch, Pluto from Standish's J2000 elements; then the minor
 // planets by number, unnumbered last, without a minor-planet record of a
 // major planet ((134340) Pluto).  ERFA (liberfa-dev) is linked at build
-// time and Boost.Odeint (libboost-dev, headers only) compiled in; the
-// asteroid table comes with kstars-data.  `make data` installs the last
-// two.
+// time; the asteroid table (kstars-data) is read only by a converter
+// built with Boost.Odeint (libboost-dev, headers only) compiled in, which
+// `make data` installs with the table.  Built without it, the converter
+// keeps the MPCORB.DAT import, which needs no integration.
 #include <erfa.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
+#if KVLDAT_INTEGRATION
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "kvldat/element_integration.h"
+#endif
 #include "planets/element_sources.h"
 #include "planets/planet_database.h"
 #include "platform/regular_file.h"
 
 namespace {
-
-const char *const KSTARS_TABLE = "/usr/share/kstars/asteroids.dat";
 
 // The epoch the shipped elements are brought to: the Minor Planet
 // Center's standard epoch 2026 December 26.0 TT (its epochs are 200 days
@@ -79,6 +83,9 @@ void print_counts(const char *source, const SOURCE_COUNTS &c, int majors_left_ou
                 source, c.object_lines, c.taken, c.damaged, c.open_orbits, c.blank_magnitudes,
                 majors_left_out);
 }
+
+#if KVLDAT_INTEGRATION
+const char *const KSTARS_TABLE = "/usr/share/kstars/asteroids.dat";
 
 struct CARRY_SUMMARY {
     int carried = 0, close = 0, open = 0, failed = 0;
@@ -124,6 +131,8 @@ bool carry_all(std::vector<PLANET> *records, const std::vector<SOURCE_ELEMENTS> 
     return true;
 }
 
+#endif
+
 // MPCORB.DAT's records as they stand, the epoch of most of them into
 // *epoch.  False when the file does not read.
 bool read_mpcorb_source(const char *path, std::vector<PLANET> *minor, int *epoch)
@@ -149,9 +158,20 @@ bool read_mpcorb_source(const char *path, std::vector<PLANET> *minor, int *epoch
 }
 
 // The asteroid table's records, each carried to epoch_jd.  False when the
-// table does not read or the planets cannot be had for its dates.
+// table does not read or the planets cannot be had for its dates, or when
+// this converter was built without the integration.
 bool read_kstars_source(double epoch_jd, int threads, std::vector<PLANET> *minor)
 {
+#if !KVLDAT_INTEGRATION
+    (void)epoch_jd;
+    (void)threads;
+    (void)minor;
+    std::fprintf(stderr,
+                 "this kvldat_convert was built without Boost.Odeint, which the asteroid "
+                 "table's integration needs: make data installs libboost-dev and builds it "
+                 "again (--mpcorb needs neither)\n");
+    return false;
+#else
     const auto started = std::chrono::steady_clock::now();
     std::string text;
     if (!read_regular_file(KSTARS_TABLE, &text)) {
@@ -186,6 +206,19 @@ bool read_kstars_source(double epoch_jd, int threads, std::vector<PLANET> *minor
                 epoch_jd, s.carried, s.steps, s.worst_check, s.close, s.open, s.failed, seconds,
                 threads);
     return true;
+#endif
+}
+
+void print_usage(const char *program)
+{
+    std::fprintf(stderr,
+                 "usage: %s --mpcorb MPCORB.DAT [OUTPUT]\n"
+                 "         the Minor Planet Center's elements as they stand, into OUTPUT\n"
+                 "         (build/kvlmpc.bin when not given)\n"
+                 "       %s [--epoch JD] [--threads N] OUTPUT\n"
+                 "         kstars-data's asteroid table carried to the epoch, into OUTPUT\n"
+                 "         (make data writes the shipped data/kvldat.bin this way)\n",
+                 program, program);
 }
 
 }  // namespace
@@ -210,16 +243,18 @@ int main(int argc, char **argv)
             if (threads < 1 || threads > 256)
                 threads = 1;
         } else if (argv[i][0] == '-') {
-            std::fprintf(stderr,
-                         "usage: %s [--epoch JD] [--threads N] [--mpcorb MPCORB.DAT] [OUTPUT]\n",
-                         argv[0]);
+            print_usage(argv[0]);
             return 2;
         } else {
             output = argv[i];
         }
     }
+    if (!output && !mpcorb) {
+        print_usage(argv[0]);
+        return 2;
+    }
     if (!output)
-        output = mpcorb ? "build/kvlmpc.bin" : "data/kvldat.bin";
+        output = "build/kvlmpc.bin";
 
     std::vector<PLANET> minor;
     int epoch = (int)std::floor(epoch_jd);

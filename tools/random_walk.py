@@ -64,17 +64,17 @@ def draw_input(rng, width, height):
 
 
 # The X server start the whole-program tests use.
-XVFB_START = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui",
-                          "common.bash")
+XVFB_START = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xvfb.bash")
 
 
 class Xvfb:
     """An X server of the run's own, started as the whole-program tests
     start theirs (tests/ui/common.bash): it does not reset when a client
-    leaves, and it accepts connections before the program is started."""
+    leaves, and it accepts connections before the program is started.
+    Used as a context, it ends with the block, however the block ends."""
 
     def __init__(self, width, height, run_dir):
-        out = subprocess.run(["bash", XVFB_START, "start-xvfb", str(width), str(height), run_dir],
+        out = subprocess.run(["bash", XVFB_START, "start", str(width), str(height), run_dir],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                              check=False)
         words = out.stdout.split()
@@ -90,6 +90,12 @@ class Xvfb:
                 return f.read().rsplit(")", 1)[1].split()[0] == "Z"
         except (OSError, IndexError):
             return True
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
 
     def stop(self):
         """Ends the server and waits until it is gone (it is not our child)."""
@@ -148,16 +154,22 @@ def run_once(args, run_no, mode, inputs, final):
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
 
-    xvfb = Xvfb(width, height, run_dir)
-    env = dict(os.environ, DISPLAY=xvfb.display, KORVELIN_SCRIPT=script,
-               ASAN_OPTIONS="detect_leaks=0:abort_on_error=0",
-               UBSAN_OPTIONS="print_stacktrace=1")
     argv = [program, str(width), str(depth)] + ([extra] if extra else [])
     stderr_path = os.path.join(run_dir, "stderr.txt")
-    with open(os.path.join(run_dir, "stdout.txt"), "w") as out, open(stderr_path, "w") as err:
-        proc = subprocess.Popen(argv, cwd=run_dir, env=env, stdout=out, stderr=err)
-        status = wait_answering(proc, run_dir, args.timeout)
-    xvfb.stop()
+    with Xvfb(width, height, run_dir) as xvfb, \
+            open(os.path.join(run_dir, "stdout.txt"), "w") as out, \
+            open(stderr_path, "w") as err:
+        env = dict(os.environ, DISPLAY=xvfb.display, KORVELIN_SCRIPT=script,
+                   ASAN_OPTIONS="detect_leaks=0:abort_on_error=0",
+                   UBSAN_OPTIONS="print_stacktrace=1")
+        # Popen as a context waits for the program; it is killed first
+        # when the walk is interrupted.
+        with subprocess.Popen(argv, cwd=run_dir, env=env, stdout=out, stderr=err) as proc:
+            try:
+                status = wait_answering(proc, run_dir, args.timeout)
+            except BaseException:
+                proc.kill()
+                raise
     with open(stderr_path, errors="replace") as f:
         errors = f.read()
     replay = "(cd %s && DISPLAY=... KORVELIN_SCRIPT=%s %s)" % (run_dir, script, " ".join(argv))
@@ -286,6 +298,20 @@ def consumed_inputs(args, run_no, count):
     return min(best, count)
 
 
+class Interrupted(Exception):
+    """Ctrl+C, a kill or a hang-up: the walk ends, its server and program
+    with it."""
+
+
+def interrupted(signum, _frame):
+    raise Interrupted(signum)
+
+
 if __name__ == "__main__":
-    signal.signal(signal.SIGINT, signal.SIG_DFL)
-    sys.exit(main())
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, interrupted)
+    try:
+        sys.exit(main())
+    except Interrupted as e:
+        print("random walk: interrupted", flush=True)
+        sys.exit(128 + e.args[0])

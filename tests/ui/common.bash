@@ -3,55 +3,10 @@
 
 set -u
 
-# xvfb_launch WIDTH HEIGHT DIR: an X server of its own on a free display,
-# its screen WIDTH x HEIGHT x 24, its log DIR/xvfb.log.  -noreset: without
-# it the server resets when its last client leaves (xdotool, xdpyinfo)
-# and drops a client that connects meanwhile, before the handshake.
-# Returns once the server accepts connections, with XVFB_PID and
-# XVFB_DISPLAY (":N") set; 1 when no server could be started.
-xvfb_launch() {
-    local fifo="$3/xvfb.display" display try
-    XVFB_PID=
-    XVFB_DISPLAY=
-    # Servers started side by side can meet on one display number; the
-    # loser answers no client.  Such a server is replaced by a new one.
-    for try in 1 2 3 4 5; do
-        rm -f "$fifo"
-        mkfifo "$fifo"
-        Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset \
-            3>"$fifo" >"$3/xvfb.log" 2>&1 </dev/null &
-        XVFB_PID=$!
-        display=
-        read -r -t 20 display <"$fifo"
-        rm -f "$fifo"
-        if [ -n "$display" ]; then
-            for _ in $(seq 50); do
-                if xdpyinfo -display ":$display" >/dev/null 2>&1; then
-                    XVFB_DISPLAY=":$display"
-                    return 0
-                fi
-                kill -0 "$XVFB_PID" 2>/dev/null || break
-                sleep 0.1
-            done
-        fi
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
-        sleep 0.$((RANDOM % 5 + 1))
-    done
-    return 1
-}
-
-# Run as a command rather than sourced, "common.bash start-xvfb WIDTH
-# HEIGHT DIR" starts a server as the tests do, prints "DISPLAY PID" and
-# leaves it running for the caller to stop (tools/random_walk.py).
-if [ "${1:-}" = start-xvfb ] && [ "${BASH_SOURCE[0]}" = "$0" ]; then
-    xvfb_launch "$2" "$3" "$4" || exit 1
-    echo "$XVFB_DISPLAY $XVFB_PID"
-    exit 0
-fi
-
 UI_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# xvfb_launch WIDTH HEIGHT DIR (XVFB_PID, XVFB_DISPLAY) and xvfb_stop PID.
+source "$UI_DIR/../../tools/xvfb.bash"
+
 KORVELIN=$(readlink -f "$1")
 SCRATCH=$2
 rm -rf "$SCRATCH"
@@ -67,21 +22,20 @@ fail() {
 # stop_xvfb: ends the test's X server and waits until it is gone, so that
 # the next server never meets its display number while it shuts down.
 stop_xvfb() {
-    if [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null; then
-        for _ in $(seq 50); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-    fi
+    [ -n "$XVFB_PID" ] && xvfb_stop "$XVFB_PID"
     XVFB_PID=
 }
 
+# cleanup: the program and every X server the test started (a test may
+# call it between its parts; it runs again as the test ends).
 cleanup() {
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
     stop_xvfb
+    xvfb_stop_all
     true
 }
 trap cleanup EXIT
+exit_on_signals
 
 # start_xvfb WIDTH HEIGHT: the test's X server (xvfb_launch, in place of
 # any it started before), the screen exactly the mode's size so the
