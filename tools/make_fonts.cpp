@@ -38,7 +38,7 @@ const FACE faces[FONT_NUMBER_COUNT] = {
     {"ter-u12n_ibm437.pcf.gz", false, "3 field editors: 6 pixels a character"},
     {"ter-u12n_ibm437.pcf.gz", false, "4 normal text: 10 captions of 6 px fit a 9-cell button at 640x480"},
     {"7x14.pcf.gz", true, "5 dialogs: lines 16 px apart, 40 characters fit the 320 px box"},
-    {"ter-u18n_ibm437.pcf.gz", false, "6"},
+    {"ter-u18n_ibm437.pcf.gz", false, "6 big list font"},
     {"ter-u12b_ibm437.pcf.gz", false, "7 menu tabs and help titles: EPHEMERIS fits a 62 px tab"},
     {"ter-u16b_ibm437.pcf.gz", false, "8 bold list font"},
     {"6x10.pcf.gz", true, "9 small list font"},

@@ -22,10 +22,10 @@ namespace {
 
 enum { DIALOG_TEXT_SIZE = 256, BOX_INFO, BOX_QUESTION, BOX_MESSAGE, BOX_ERROR };
 
-// Pixels from a box's left edge to its texts (and kept free on the right):
-// information lines, and the other boxes.  At most INFO_LINE_MAX
+// Pixels from a box's left and top edges to its texts (and kept free on
+// the right), the same in every waiting box.  At most INFO_LINE_MAX
 // information lines are shown.
-enum { INFO_TEXT_DX = 3, BOX_TEXT_DX = 13, INFO_LINE_MAX = 16 };
+enum { BOX_TEXT_DX = 13, BOX_TEXT_DY = 13, INFO_LINE_MAX = 16 };
 
 const char press_a_key[] = "Press a key to continue.";
 const char question_tail[] = " YES! or NO?";
@@ -80,12 +80,6 @@ int wait_for_answer(int again_on_zero)
     if (mouse_installed)
         erase_mouse_pointer();
     return key;
-}
-
-// Pixels between a box's edge and its texts, by kind.
-int text_margin(int kind)
-{
-    return kind == BOX_INFO ? INFO_TEXT_DX : BOX_TEXT_DX;
 }
 
 int text_width(const char *text)
@@ -145,7 +139,7 @@ int run_box(int kind, const DIALOG_TEXT *given, int count, const char *const *li
     for (int i = 0; kind == BOX_INFO && lines && i < count; ++i)
         if (text_width(lines[i]) > widest)
             widest = text_width(lines[i]);
-    const int room = fit_message_panel(widest, text_margin(kind));
+    const int room = fit_message_panel(widest, BOX_TEXT_DX);
     if (text) {
         cut_path_text(text->first, room);
         cut_path_text(text->second, room);
@@ -156,18 +150,17 @@ int run_box(int kind, const DIALOG_TEXT *given, int count, const char *const *li
         cut_path_text(info_lines[i], room);
     }
     push_panel(PANEL_MESSAGE);
-    if (kind == BOX_QUESTION)
-        fill_panel_background(SLOT_QUESTION_RAMP);
-    else if (kind == BOX_MESSAGE || kind == BOX_ERROR)
-        fill_panel_background(SLOT_MESSAGE_RAMP);
+    // The information lines (the editors' prompts, the out-of-range box)
+    // stand on the message boxes' ground with their margins.
+    fill_panel_background(kind == BOX_QUESTION ? SLOT_QUESTION_RAMP : SLOT_MESSAGE_RAMP);
 
     switch (kind) {
     case BOX_INFO:
         for (int i = 0; i < count; ++i)
-            draw_panel_text(INFO_TEXT_DX, 3 + i * cell_h,
+            draw_panel_text(BOX_TEXT_DX, BOX_TEXT_DY + i * cell_h,
                             i < INFO_LINE_MAX ? info_lines[i] : "");
         if (count <= 3)
-            draw_panel_text(INFO_TEXT_DX, 3 + 3 * cell_h, press_a_key);
+            draw_panel_text(BOX_TEXT_DX, BOX_TEXT_DY + 3 * cell_h, press_a_key);
         draw_centred_okay();
         break;
     case BOX_QUESTION:

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -198,13 +199,26 @@ int edit_line(int row, int col, char *text, const char *allowed, int max)
 
 int draw_field_value(int row, int col, const char *text, int width)
 {
+    return draw_field_value_within(row, col, text, width, INT_MAX);
+}
+
+int draw_field_value_within(int row, int col, const char *text, int width, int right)
+{
     const int x = col * cell_w, y = row * cell_h;
     if (width < 0)
         width = 0;
     if (width > FIELD_TEXT_SIZE - 1)
         width = FIELD_TEXT_SIZE - 1;
+    int box_w = EDITOR_CHAR_W * width + 8;
+    if (right < INT_MAX && right - x + 1 < box_w) {
+        box_w = right - x + 1 < 0 ? 0 : right - x + 1;
+        // Characters stand 2 pixels inside the box, clear of its right edge.
+        const int fit = box_w > 4 ? (box_w - 4) / EDITOR_CHAR_W : 0;
+        if (fit < width)
+            width = fit;
+    }
     select_font(EDITOR_FONT);
-    draw_sunken_box(x, y + 1, EDITOR_CHAR_W * width + 8, cell_h - 2);
+    draw_sunken_box(x, y + 1, box_w, cell_h - 2);
     char shown[FIELD_TEXT_SIZE + 1];
     std::snprintf(shown, sizeof shown, "%.*s ", width, text ? text : "");
     draw_text(x + 2, y + 3, colour_table[SLOT_EDITOR_TEXT], shown);

@@ -59,6 +59,11 @@ int edit_line(int row, int col, char *text, const char *allowed, int max);
 // A value box of width characters with text (cut to the box).  Returns 0.
 int draw_field_value(int row, int col, const char *text, int width);
 
+// The same box ending at pixel column right at the latest (a list beside
+// it): narrower where it would reach further, showing the characters of
+// text that fit it whole.  Returns 0.
+int draw_field_value_within(int row, int col, const char *text, int width, int right);
+
 // The string editor: the prompt, then edit_line.
 int edit_string_field(int row, int col, char *text, const char *allowed, int max);
 

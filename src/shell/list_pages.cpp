@@ -93,6 +93,12 @@ void pick_appulse(int item)
     set_ints[SI_APPULSE_NUMBER] = item;
 }
 
+// Where the columns of a list's rows (and of its header) begin, in
+// characters, after the first column; 0 ends the table.  A row too wide
+// for the box loses whole columns from the right.
+const int planet_columns[] = {6, 12, 31, 41, 51, 61, 0};   // (No.) Planet RA Dec Dist Mag
+const int star_columns[] = {8, 21, 33, 44, 51, 0};         // Star R.A. Dec Mag spectrum
+
 struct LIST_KIND {
     int top_row;                        // cell row of the title line
     int font_no;                        // font of the list, unless...
@@ -102,22 +108,23 @@ struct LIST_KIND {
     int (*items)();
     void (*pick)(int item);
     int (*fill)(int first_line, int first, int rows);
+    const int *columns;                 // column starts, or nullptr: rows of a fixed font
 };
 
 const LIST_KIND list_kinds[LIST_TYPE_COUNT] = {
     /* LIST_PLACES */    {10, LIST_FONT, NO_FONT_SETTING, nullptr, 3, place_items, pick_place,
-                          fill_place_list_page},
+                          fill_place_list_page, nullptr},
     /* LIST_STARS */     {4, LIST_FONT, SI_STAR_LIST_FONT, &star_list_font_no, 1, star_items,
-                          pick_star, fill_star_list_page},
+                          pick_star, fill_star_list_page, star_columns},
     /* LIST_PLANETS */   {4, LIST_FONT, SI_PLANET_LIST_FONT, &planet_list_font_no, 38,
-                          planet_items, pick_planet, fill_planet_list_page},
+                          planet_items, pick_planet, fill_planet_list_page, planet_columns},
     /* LIST_EPHEMERIS */ {4, LIST_FONT, NO_FONT_SETTING, nullptr, 4, ephemeris_items,
-                          pick_ephemeris, fill_ephemeris_list_page},
-    /* type 4 */         {0, 0, NO_FONT_SETTING, nullptr, 0, nullptr, nullptr, nullptr},
+                          pick_ephemeris, fill_ephemeris_list_page, nullptr},
+    /* type 4 */         {0, 0, NO_FONT_SETTING, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
     /* LIST_CCDS */      {4, LIST_FONT, NO_FONT_SETTING, nullptr, 2, ccd_items, pick_ccd,
-                          fill_ccd_list_page},
+                          fill_ccd_list_page, nullptr},
     /* LIST_APPULSES */  {4, LIST_FONT, NO_FONT_SETTING, nullptr, 0, appulse_items,
-                          pick_appulse, fill_appulse_list_page},
+                          pick_appulse, fill_appulse_list_page, nullptr},
 };
 static_assert(sizeof list_kinds / sizeof list_kinds[0] == LIST_TYPE_COUNT, "one row per type");
 
@@ -203,8 +210,12 @@ bool planet_user_selected(int slot)
     return planet_slot_valid(slot) && planet_positions[slot].user_slot >= 0;
 }
 
-// The letter button and the text of one buffer line at y.
-void draw_list_line(int n, int y, int text_colour_slot, int type)
+// Pixels free between a line's text and the box's right edge.
+enum { LIST_TEXT_GAP = 2 };
+
+// The letter button and the text of one buffer line at y; the title, and
+// the header and rows of a list with columns, as they fit width_px.
+void draw_list_line(int n, int y, int text_colour_slot, int type, int width_px)
 {
     const LIST_LINE &l = list_lines[n];
     const int h = text_height(font);
@@ -223,10 +234,127 @@ void draw_list_line(int n, int y, int text_colour_slot, int type)
         slot = SLOT_CAPTION;
     if (l.mark != 0)
         slot = SLOT_HIGHLIGHT;
-    draw_text((list_column + 2) * cell_w, y + 2, colour_table[slot], l.text);
+    char shown[LIST_TEXT_SIZE];
+    std::memcpy(shown, l.text, sizeof shown);
+    shown[LIST_TEXT_SIZE - 1] = 0;
+    if (n == 0)
+        fit_list_title(shown, width_px);
+    else if (list_kinds[type].columns)
+        fit_list_columns(shown, list_kinds[type].columns, width_px);
+    draw_text((list_column + 2) * cell_w, y + 2, colour_table[slot], shown);
+}
+
+// Drops the blanks that end text; returns the length left.
+int trim_blanks(char *text)
+{
+    int n = static_cast<int>(std::strlen(text));
+    while (n > 0 && text[n - 1] == ' ')
+        text[--n] = 0;
+    return n;
+}
+
+bool fits(const char *text, int width_px)
+{
+    return !font || text_length(font, text) <= width_px;
+}
+
+// The first len characters of text, without the blanks that end them.
+int trimmed_prefix(const char *text, int len, char *out)
+{
+    std::memcpy(out, text, size_t(len));
+    out[len] = 0;
+    return trim_blanks(out);
+}
+
+// Removes every " (...)" from text.
+void drop_brackets(char *text)
+{
+    char *open;
+    while ((open = std::strchr(text, '(')) != nullptr) {
+        char *close = std::strchr(open, ')');
+        if (!close)
+            return;
+        char *from = open;
+        while (from > text && from[-1] == ' ')
+            --from;
+        std::memmove(from, close + 1, std::strlen(close + 1) + 1);
+    }
+}
+
+// Drops the last part of text: what follows its last run of two blanks,
+// else its last word.  Returns 0 when text is a single word.
+int drop_last_part(char *text)
+{
+    trim_blanks(text);
+    char *cut = std::strstr(text, "  ");
+    for (char *next = cut; next; next = std::strstr(next + 1, "  "))
+        cut = next;
+    if (!cut)
+        cut = std::strrchr(text, ' ');
+    if (!cut)
+        return 0;
+    *cut = 0;
+    trim_blanks(text);
+    return 1;
 }
 
 }  // namespace
+
+int fit_list_columns(char *text, const int *columns, int width_px)
+{
+    if (!text)
+        return 0;
+    const int n = trim_blanks(text);
+    if (fits(text, width_px) || !columns)
+        return n;
+    char part[LIST_TEXT_SIZE];
+    int kept = 0;
+    for (int k = 0; columns[k] > 0 && columns[k] < n && columns[k] < LIST_TEXT_SIZE; ++k) {
+        // A caption of the header may begin a character before its column.
+        int at = columns[k];
+        while (at > 0 && text[at - 1] != ' ' && text[at] != ' ')
+            --at;
+        const int len = trimmed_prefix(text, at, part);
+        if (!fits(part, width_px))
+            break;
+        kept = len;
+    }
+    text[kept] = 0;
+    return kept;
+}
+
+int fit_list_title(char *title, int width_px)
+{
+    if (!title)
+        return 0;
+    int n = trim_blanks(title);
+    if (fits(title, width_px))
+        return n;
+    // The page count stays; the words before it give way: the bracketed
+    // count first, then parts from the right.
+    char head[LIST_TEXT_SIZE], tail[LIST_TEXT_SIZE], joined[2 * LIST_TEXT_SIZE];
+    const char *page = nullptr;
+    for (const char *p = std::strstr(title, "Page"); p; p = std::strstr(p + 1, "Page"))
+        page = p;
+    const int head_len = page ? int(page - title) : n;
+    std::snprintf(tail, sizeof tail, "%s", title + head_len);
+    trimmed_prefix(title, head_len, head);
+    // The blanks that stood before the page count stand there still.
+    char separator[LIST_TEXT_SIZE];
+    const int blanks = head_len - static_cast<int>(std::strlen(head));
+    std::snprintf(separator, sizeof separator, "%*s", blanks, "");
+    drop_brackets(head);
+    for (;;) {
+        std::snprintf(joined, sizeof joined, "%s%s%s", head, head[0] ? separator : "", tail);
+        if (fits(joined, width_px) || !head[0])
+            break;
+        if (!drop_last_part(head))
+            head[0] = 0;
+    }
+    std::memcpy(title, joined, LIST_TEXT_SIZE - 1);   // never longer than it was
+    title[LIST_TEXT_SIZE - 1] = 0;
+    return cut_text_to_width(title, width_px);
+}
 
 int list_type_of_rows(int rows)
 {
@@ -236,6 +364,13 @@ int list_type_of_rows(int rows)
         /* LIST_ROWS_EPHEMERIS */ LIST_EPHEMERIS, /* LIST_ROWS_APPULSES */ LIST_APPULSES,
     };
     return rows >= 0 && rows < LIST_KIND_COUNT ? types[rows] : -1;
+}
+
+void list_box_corner(int type, int *x, int *y)
+{
+    const bool known = type >= 0 && type < LIST_TYPE_COUNT && list_kinds[type].fill;
+    *x = known ? list_column * cell_w - 1 : 0;
+    *y = known ? list_kinds[type].top_row * cell_h - 4 : 0;
 }
 
 int list_page_size(int top_row, int line_height)
@@ -314,7 +449,8 @@ int run_list_page(int *first, int type, int key)
     if (shown > page_size)
         shown = page_size;
 
-    const int box_x1 = list_column * cell_w - 1, box_y1 = kind.top_row * cell_h - 4;
+    int box_x1 = 0, box_y1 = 0;
+    list_box_corner(type, &box_x1, &box_y1);
     const int box_x2 = 79 * cell_w;
     const int box_y2 = list_box_bottom(kind.top_row, page_size, list_line_height);
     // Below a box shorter than the tallest one a list can have (a smaller
@@ -347,7 +483,8 @@ int run_list_page(int *first, int type, int key)
             if (n == LIST_FIRST_ROW_LINE)
                 list_top_y = y;
         }
-        draw_list_line(n, y, kind.text_slot, type);
+        draw_list_line(n, y, kind.text_slot, type,
+                       box_x2 - LIST_TEXT_GAP - (list_column + 2) * cell_w);
     }
 
     if (draw_target)

@@ -55,6 +55,11 @@ int run_list_page(int *first, int type, int key);
 // keeps (rows: LIST_ROWS_STARS .. LIST_ROWS_APPULSES), or -1.
 int list_type_of_rows(int rows);
 
+// Top-left pixel of the box the list of the given type is drawn in (the
+// box reaches to the right of the screen's 79th column); 0, 0 for an
+// unknown type.
+void list_box_corner(int type, int *x, int *y);
+
 // Rows of one page: (LIST_BOTTOM_CELL_ROW - top_row) * cell_h /
 // line_height, but no more than stand fully above the bottom buttons
 // (row LIST_BUTTON_CELL_ROW) below the title and header; at most
@@ -75,6 +80,22 @@ int list_box_bottom(int top_row, int page_size, int line_height);
 // page_size, less a page when count is an exact multiple), one at or past
 // the count becomes 0.
 int list_page_first(int first, int key, int count, int page_size);
+
+// The text of a header or row as a box of width_px pixels shows it in
+// the current font: without its trailing blanks and, when it is wider,
+// cut before the first column (columns: where the columns after the
+// first begin, in characters, 0 ending the table) that no longer fits,
+// so that a column is shown whole or not at all.  A caption of the
+// header may begin a character before its column.  No columns: the text
+// is kept.  Returns the length left.
+int fit_list_columns(char *text, const int *columns, int width_px);
+
+// A title as a box of width_px pixels shows it in the current font: its
+// page count ("Page ...", at its end) kept, the words before it giving
+// way as needed, the bracketed count first, then parts from the right
+// (what follows two blanks, else a word); only when the page count alone
+// is too wide are its characters cut.  Returns the length left.
+int fit_list_title(char *title, int width_px);
 
 // Fillers, one per list type: rows of the page starting at item first
 // into list_lines from first_line on (the title always goes to line 0 and

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "screen/panels.h"
 #include "screen/text_screen.h"
 #include "screen/zones.h"
+#include "shell/list_pages.h"
 #include "shell/page_hooks.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -121,6 +123,20 @@ void draw_read_only(int x, int y, const FIELD_DEF &f)
     draw_text(x + 4, y + 4, colour_table[SLOT_HOT_LETTER], text);
 }
 
+// The last pixel column a value box of row r may use: short of the
+// page's list where the row lies beside its box (PLANET NAME and CCD
+// TYPE at 640 x 480 would reach under it), else no limit.
+int value_box_right(int row)
+{
+    const int list = page_list_of(current_page);
+    if (list == NO_PAGE_LIST)
+        return INT_MAX;
+    int x = 0, y = 0;
+    list_box_corner(list_type_of_rows(list), &x, &y);
+    const int value_gap = 2;   // pixels between the box and the list's edge
+    return row * cell_h + cell_h - 2 >= y ? x - value_gap - 1 : INT_MAX;   // the box's last row
+}
+
 void draw_value(int r, const FIELD_DEF &f)
 {
     const int c = FIELD_VALUE_COLUMN;
@@ -134,7 +150,8 @@ void draw_value(int r, const FIELD_DEF &f)
         if (f.type == VALUE_INTEGER)
             draw_int_field(row, c, set_ints[f.var]);
         else if (f.type == VALUE_STRING)
-            draw_field_value(row, c, set_strings[f.var], set_string_max[f.var]);
+            draw_field_value_within(row, c, set_strings[f.var], set_string_max[f.var],
+                                    value_box_right(row));
         else
             draw_decimal_field(row, c, set_doubles[f.var]);
         break;
@@ -173,10 +190,13 @@ int draw_settings_page()
         const FIELD_DEF &f = settings_fields[current_page][r];
         if (f.kind == FIELD_HIDDEN)
             continue;
+        // The selected row has one look, highlighted, whichever way it was
+        // reached: a row moved to stays drawn until the next key, so a
+        // pressed look there would outlast the key press.
         int state = 0;
         if (r == settings_row) {
             draw_help_line(f.help);
-            state = row_moving ? 2 : 1;
+            state = 1;
         }
         if (f.kind == FIELD_TEXT) {
             draw_zone_text(current_page, r);

@@ -21,7 +21,10 @@ int planet_list_font_no = 3;
 int star_list_font_no = 2;
 const FONT_SET list_font_sets[LIST_FONT_SET_COUNT] = {
     {"Tiny", 9, 5},        {"default", 4, 8}, {"Large", 11, 14}, {"Microscopic", 0, 4},
-    {"Bigger", 7, 11},     {"Readable", 1, 6}, {"Better", 5, 9},  {"Bolder", 8, 10},
+    // "Big" draws in font 6 (10 x 18), between "Average" (8 x 16) and
+    // "Huge" (12 x 24): font 7, the menu tabs' font, has the cell of
+    // "Normal", and each choice is a size of its own.
+    {"Bigger", 6, 11},     {"Readable", 1, 6}, {"Better", 5, 9},  {"Bolder", 8, 10},
 };
 
 double chart_jd = 0.0;

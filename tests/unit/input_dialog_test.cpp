@@ -115,6 +115,61 @@ TEST_F(Dialogs, EveryBoxRestoresScreenHitMapFontAndOrigin)
     destroy_bitmap(before);
 }
 
+// The screen as the first mouse read of a box's wait found it: the box
+// drawn, not yet closed.
+BITMAP *box_shot = nullptr;
+bool box_shot_taken = false;
+void read_mouse_after_shot(int *x, int *y, int *b)
+{
+    if (box_shot && !box_shot_taken) {
+        blit(draw_target, box_shot, 0, 0, 0, 0, box_shot->w, box_shot->h);
+        box_shot_taken = true;
+    }
+    device_read_mouse(x, y, b);
+}
+
+// The information lines (the out-of-range box) stand on the message
+// box's ground and keep its margin: the strip between the box's frame
+// and its texts is the same in both, and no text starts before it.
+TEST_F(Dialogs, InfoLinesHaveTheMessageBoxesMarginAndGround)
+{
+    const char *lines[] = {"OOPS! FILE NUMBER out of range!", "Limits are : 0 to 2999 ",
+                           "Press ESC to Quit."};
+    clear_to_color(target, colour_table[SLOT_PANEL_FILL]);
+    pointer_mouse_reader = read_mouse_after_shot;
+    auto shoot = [&](bool info) {
+        BITMAP *shot = create_bitmap_ex(depth, width, height);
+        box_shot = shot;
+        box_shot_taken = false;
+        script("key Enter");
+        if (info)
+            show_info_lines(3, lines);
+        else
+            show_message("Loaded file: kvl001.CFG");
+        EXPECT_TRUE(box_shot_taken);
+        box_shot = nullptr;
+        return shot;
+    };
+    BITMAP *info = shoot(true), *message = shoot(false);
+    pointer_mouse_reader = device_read_mouse;
+    const PANEL &p = panels[PANEL_MESSAGE];
+    int differ = 0, early = 0;
+    for (int y = p.y + 4; y < p.y + 4 * cell_h; ++y)
+        for (int x = p.x + 4; x < p.x + 13; ++x) {
+            differ += getpixel(info, x, y) != getpixel(message, x, y);
+            early += getpixel(info, x, y) == panels[PANEL_MESSAGE].text_colour;
+        }
+    EXPECT_EQ(differ, 0) << "the margin's ground differs from the message box's";
+    EXPECT_EQ(early, 0) << "text inside the margin";
+    // The ground below the texts is the message box's ramp too.
+    for (int y = p.y + 5 * cell_h; y < p.y + 8 * cell_h; ++y)
+        for (int x = p.x + 4; x < p.x + p.w - 4; x += 7)
+            differ += getpixel(info, x, y) != getpixel(message, x, y);
+    EXPECT_EQ(differ, 0);
+    destroy_bitmap(info);
+    destroy_bitmap(message);
+}
+
 TEST_F(Dialogs, ProgressBoxLinesAndFont)
 {
     const char *lines[] = {"Searching", "appulses"};

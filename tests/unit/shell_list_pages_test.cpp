@@ -516,6 +516,157 @@ TEST_F(ListPageTest, SecondBatchColourOnTheEphemerisList)
 
 // A page's last row never leaves pixels below the box for the next page,
 // and a large font never draws over the bottom buttons.
+// The planet list in each of its six fonts at each screen size, its
+// title, header and rows compared, column by column, with their full
+// texts drawn unclipped: a column is drawn whole or not at all, nothing
+// touches the box's right edge, the title ends in its page count, and
+// the six fonts are six sizes.
+struct LIST_SHOT {
+    BITMAP *bmp;
+    int fill;
+    bool ink(int x, int y) const { return getpixel(bmp, x, y) != fill; }
+};
+
+// Rightmost ink of a line's band at x1 .. x2, or -1.
+int rightmost_ink(const LIST_SHOT &s, int x1, int x2, int y, int h)
+{
+    for (int x = x2; x >= x1; --x)
+        for (int j = y; j < y + h; ++j)
+            if (s.ink(x, j))
+                return x;
+    return -1;
+}
+
+// Whether the band x1 .. x2 of a line shows the same ink in both shots.
+bool same_ink(const LIST_SHOT &a, const LIST_SHOT &b, int x1, int x2, int y, int h)
+{
+    for (int x = x1; x <= x2; ++x)
+        for (int j = y; j < y + h; ++j)
+            if (a.ink(x, j) != b.ink(x, j))
+                return false;
+    return true;
+}
+
+bool no_ink(const LIST_SHOT &s, int x1, int x2, int y, int h)
+{
+    return rightmost_ink(s, x1, x2, y, h) < 0;
+}
+
+TEST_F(ListPageTest, EveryListFontFitsEveryScreen)
+{
+    make_planets(60);
+    std::snprintf(planets[9].name, sizeof planets[9].name, "%s", "Ceres Ferdinandea");
+    // Where the columns after the first begin: (No.) Planet RA Dec Dist Mag.
+    const int columns[] = {6, 12, 31, 41, 51, 61, 78};
+    const struct { int w, h; } screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}};
+    for (const auto &screen : screens) {
+        BITMAP *shown = create_bitmap(screen.w, screen.h);
+        BITMAP *full = create_bitmap(2 * screen.w, screen.h);   // holds every text whole
+        draw_target = shown;
+        set_cell_size(screen.w);
+        std::vector<int> heights;
+        for (int choice = 0; choice < 6; ++choice) {
+            SCOPED_TRACE(std::to_string(screen.w) + " font choice " + std::to_string(choice));
+            set_ints[SI_PLANET_LIST_FONT] = choice;
+            const int fill = colour_table[SLOT_LIST_BOX];
+            clear_to_color(shown, fill);
+            int first = 0;
+            run_list_page(&first, LIST_PLANETS, 0);
+            heights.push_back(list_line_height);
+            select_font(planet_list_font_no);
+            const int char_w = text_length(font, "0");
+            const int text_x = (list_column + 2) * cell_w, edge = 79 * cell_w;
+            const int h = text_height(font);
+            const LIST_SHOT a{shown, fill}, b{full, fill};
+            for (int n = 0; n < 2 + 60 && list_lines[n].text[0]; ++n) {
+                const int y = 4 * cell_h + n * list_line_height + 2;
+                if (y + h > edge)   // below the box: not drawn
+                    break;
+                SCOPED_TRACE(list_lines[n].text);
+                clear_to_color(full, fill);
+                textout_ex(full, font, list_lines[n].text, text_x, y, colour_table[1], -1);
+                // Two pixels clear of the box's right edge.
+                EXPECT_TRUE(no_ink(a, edge - 2, edge - 1, y, h));
+                if (n == 0) {
+                    // The title ends in its page count, drawn whole.
+                    const char *page = std::strstr(list_lines[0].text, "Page");
+                    ASSERT_NE(page, nullptr);
+                    // The count's cells in the full title, and where the
+                    // shown title's last ink puts them.
+                    const int from = text_x + int(page - list_lines[0].text) * char_w;
+                    const int to = rightmost_ink(b, text_x, full->w - 1, y, h);
+                    const int shift = rightmost_ink(a, text_x, edge - 1, y, h) - to;
+                    int differ = 0;
+                    for (int x = from; x <= to; ++x)
+                        for (int j = y; j < y + h; ++j)
+                            differ += a.ink(x + shift, j) != b.ink(x, j);
+                    EXPECT_EQ(differ, 0) << "the page count is not whole at the title's end";
+                    continue;
+                }
+                // Header and rows: each column whole or left out, and
+                // once one is left out so is every one after it.
+                bool dropped = false;
+                for (int k = 0; k + 1 < 7; ++k) {
+                    const int x1 = text_x + (k == 0 ? 0 : columns[k - 1] * char_w) - 1;
+                    const int x2 = text_x + columns[k] * char_w - 2;
+                    const int c1 = x1 < text_x ? text_x : x1;
+                    const bool whole = same_ink(a, b, c1, x2 < edge ? x2 : edge - 1, y, h) &&
+                                       x2 < edge - 2 + char_w;
+                    const bool absent = no_ink(a, c1, x2 < edge ? x2 : edge - 1, y, h);
+                    EXPECT_TRUE(whole || absent) << "column " << k << " cut";
+                    EXPECT_FALSE(dropped && !absent) << "column " << k << " after a gap";
+                    dropped = dropped || (absent && !no_ink(b, c1, x2, y, h));
+                }
+            }
+        }
+        std::vector<int> sorted = heights;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+            << screen.w << ": two list fonts of one size";
+        destroy_bitmap(full);
+        destroy_bitmap(shown);
+    }
+    draw_target = target;
+    set_cell_size(width);
+}
+
+// The longest names PLANET NAME and CCD TYPE take, in their boxes beside
+// the list at 640 x 480: each box's right edge shows left of the list's
+// box, and its text stays inside it.
+TEST_F(ListPageTest, FieldBoxesBesideTheListStayInTheirArea)
+{
+    make_planets(10);
+    std::snprintf(set_strings[1], sizeof set_strings[1], "%s", "Ceres Ferdinandx");
+    std::snprintf(set_strings[12], sizeof set_strings[12], "%s", "ABCDEFGHIJKLMNOPQR");
+    const struct { int page; const char *label; } rows[] = {
+        {PAGE_PLANET, "PLANET NAME"}, {PAGE_TELESCOPE, "CCD TYPE"}};
+    const int list_x = list_column * cell_w - 1;
+    for (const auto &c : rows) {
+        SCOPED_TRACE(c.label);
+        int r = 0;
+        while (r < SETTINGS_PAGE_ROWS && std::strcmp(settings_fields[c.page][r].label, c.label))
+            ++r;
+        ASSERT_LT(r, SETTINGS_PAGE_ROWS);
+        clear_to_color(target, colour_table[SLOT_PANEL_FILL]);
+        current_page = c.page;
+        settings_row = 0;
+        draw_settings_page();
+        const int x = 13 * cell_w, y = (4 + r) * cell_h;
+        // The box's right edge: a light column standing clear of the list.
+        int edge = -1;
+        for (int i = x + 1; i < list_x - 1; ++i)
+            if (getpixel(target, i, y + cell_h / 2) == colour_table[SLOT_LIGHT_EDGE])
+                edge = i;
+        ASSERT_GT(edge, x) << "no right edge before the list";
+        for (int j = y + 2; j < y + cell_h - 2; ++j) {
+            EXPECT_EQ(getpixel(target, edge, j), colour_table[SLOT_LIGHT_EDGE]) << j;
+            for (int i = edge; i < list_x; ++i)
+                EXPECT_NE(getpixel(target, i, j), colour_table[SLOT_EDITOR_TEXT]) << i << "," << j;
+        }
+    }
+    current_page = -1;
+}
+
 TEST_F(ListPageTest, NothingDrawnBelowTheBox)
 {
     for (int font_choice : {1, 2}) {   // "Normal", "Huge"

@@ -478,16 +478,28 @@ TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
     EXPECT_TRUE(std::equal(before.begin() + from, before.end(), after.begin() + from));
 }
 
-TEST_F(SettingsPages, SelectedLabelPressedWhileMovingElseHighlighted)
+// The selected label looks the same drawn while the row moves (Up, Down)
+// as drawn after Enter or on opening: raised, its caption highlighted and
+// in place.
+TEST_F(SettingsPages, SelectedLabelHasOneLookHoweverReached)
 {
     current_page = PAGE_FILE;
     settings_row = 2;
     const int x = zones[2].col * cell_w + 2, y = zones[2].row * cell_h;
+    const int w = zones[2].width * cell_w - 2;
+    auto label = [&] {
+        std::vector<int> p;
+        for (int j = y; j < y + cell_h; ++j)
+            for (int i = x; i < x + w; ++i)
+                p.push_back(getpixel(target, i, j));
+        return p;
+    };
     row_moving = 1;
     draw_settings_page();
-    EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_DARK_EDGE]);     // pressed
+    const std::vector<int> moved = label();
     row_moving = 0;
     draw_settings_page();
+    EXPECT_EQ(label(), moved);
     EXPECT_EQ(getpixel(target, x, y), colour_table[SLOT_LIGHT_EDGE]);    // raised
     EXPECT_EQ(getpixel(target, zones[3].col * cell_w + 2, zones[3].row * cell_h),
               colour_table[SLOT_LIGHT_EDGE]);
