@@ -37,38 +37,24 @@ done
 # same A B: two screenshots agree pixel for pixel below the title bar
 # (whose clock runs).
 same() {
-    local w h n
+    local w h
     read -r w h < <(identify -format '%w %h' "$S/$1.png")
-    for x in "$1" "$2"; do
-        convert "$S/$x.png" -fill black -draw "rectangle 0,0 $((w - 1)),$((CELL_H - 1))" \
-            "$S/$x-masked.png"
-    done
-    n=$(compare -metric AE "$S/$1-masked.png" "$S/$2-masked.png" null: 2>&1 | cut -d' ' -f1)
-    [ "$n" = 0 ] || {
-        compare "$S/$1-masked.png" "$S/$2-masked.png" "$S/$1-vs-$2.png" 2>/dev/null
-        fail "$1 and $2 differ in $n pixels (see $S/$1-vs-$2.png)"
-    }
+    same_except "$1" "$2" "0,0 $((w - 1)),$((CELL_H - 1))"
 }
 
 # run TAG CLOCK ARGS... < body: one start from a fresh copy of the
 # fixtures, the body's "pause NAME" lines taking screenshot TAG-NAME.
 run() {
-    local tag=$1 clock=$2 body names name list=()
+    local tag=$1 clock=$2 body name list
     shift 2
     body=$(cat)
     cp "$S/five.txt" "$S/u0.txt" "$S/u1.txt" "$RUN/"
     {
         script_start_no_project | sed "s/^clock .*/clock $clock/"
-        printf '%s\n' "$body" | while read -r line; do
-            case $line in
-                pause\ *) pause "$S" "$tag-${line#pause }" ;;
-                *) echo "$line" ;;
-            esac
-        done
+        script_body "$tag" "$body"
         echo "quit"
     } >"$S/script-$tag.txt"
-    names=$(printf '%s\n' "$body" | sed -n 's/^pause \(.*\)/\1/p')
-    for name in $names; do list+=("$tag-$name"); done
+    mapfile -t list < <(pause_names "$tag" "$body")
     (cd "$RUN" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec ./korvelin "$@" \
         >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
     PROGRAM_PID=$!
