@@ -79,6 +79,12 @@ void compute_sidereal_time(int year, int month, int day, double zone,
                            double west_longitude)
 {
     julian_day_from_local_time(year, month, day, zone, hour, minute, second);
+    set_sidereal_time_of_julian_day(time_jd, west_longitude);
+}
+
+void set_sidereal_time_of_julian_day(double jd, double west_longitude)
+{
+    time_jd = jd;
     double f = std::fmod(time_jd, 1.0);
     double u = f <= 0.5 ? f + 0.5 : f - 0.5;
     double t = (time_jd - u - JD_1900) * DAY_TO_JULIAN_CENTURY;

@@ -18,4 +18,8 @@ void compute_sidereal_time(int year, int month, int day, double zone,
                            int hour, int minute, double second,
                            double west_longitude);
 
+// Sets time_jd to jd (UT) itself and lst_hours as compute_sidereal_time
+// does for it.
+void set_sidereal_time_of_julian_day(double jd, double west_longitude);
+
 #endif

@@ -34,6 +34,15 @@ int select_current_planet(int slot)
     return 0;
 }
 
+int reselect_current_planet()
+{
+    int slot = current_planet;
+    if (slot < 0 || slot >= planet_count)
+        slot = planet_count > MAJOR_PLANET_COUNT ? MAJOR_PLANET_COUNT : 0;
+    select_current_planet(slot);
+    return current_planet;
+}
+
 int store_current_planet(int slot)
 {
     if (!planet_slot_valid(slot))

@@ -10,6 +10,13 @@ extern int current_planet;   // slot; 0 until something selects another
 // for a slot outside the table (nothing changes).
 int select_current_planet(int slot);
 
+// After a load that replaced or merged into the store: the current
+// object read again from its slot, or from the first minor planet when
+// the store no longer holds that slot (slot 0 when it holds none), so
+// that the page never shows, nor F2 writes back, an earlier store's
+// values.  Returns the slot now current.
+int reselect_current_planet();
+
 // Writes the PLANET page variables back into the slot's record as they
 // stand (period and perihelion time included, nothing derived).  0, or
 // -1 for a slot outside the table.

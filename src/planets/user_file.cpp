@@ -16,8 +16,29 @@
 #include "state/status.h"
 
 char line_buffer[LINE_BUFFER_SIZE];
+USER_FILE_LEFT_OUT user_file_left_out;
 
 namespace {
+
+// One more line left out of a kind, the first one's number kept.
+void note_left_out(int *count, int *first_line, int line_number)
+{
+    if ((*count)++ == 0)
+        *first_line = line_number;
+}
+
+// "1 line", "2 objects": a count and its noun.
+void count_text(char *out, size_t size, int count, const char *noun)
+{
+    std::snprintf(out, size, "%d %s%s", count, noun, count == 1 ? "" : "s");
+}
+
+// The full path of a user file's name, "" when it has none.
+void user_file_path(char path[DATA_PATH_SIZE], const char *file)
+{
+    if (make_data_path(path, file ? file : "") != 0)
+        path[0] = '\0';
+}
 
 const char *const HEADER_LINES[] = {
     "; Comment lines begin with a semicolon. No Blank lines!\n",
@@ -158,12 +179,25 @@ int load_user_planets(const char *file)
     if (planet_count < 0)
         planet_count = 0;
 
-    int k = 0;
-    while (k < MAX_SELECTED_PLANETS && read_text_line(f) != 0) {
+    user_file_left_out = USER_FILE_LEFT_OUT{};
+    std::snprintf(user_file_left_out.path, sizeof user_file_left_out.path, "%s", path);
+
+    int k = 0, line_number = 0;
+    while (read_text_line(f) != 0) {
+        ++line_number;
         if (std::strlen(line_buffer) < USER_LINE_MIN_LENGTH || line_buffer[0] == ';')
             continue;
-        if (parse_user_planet_line(line_buffer) < 0)
-            continue;   // elements that make no orbit make no object
+        if (parse_user_planet_line(line_buffer) < 0) {
+            // Elements that make no orbit make no object.
+            note_left_out(&user_file_left_out.unread, &user_file_left_out.first_unread_line,
+                          line_number);
+            continue;
+        }
+        if (k >= MAX_SELECTED_PLANETS) {   // the selection is full
+            note_left_out(&user_file_left_out.no_room, &user_file_left_out.first_no_room_line,
+                          line_number);
+            continue;
+        }
 
         int match = -1;
         for (int slot = 0; slot < planet_count && slot < MAX_PLANET_SLOTS; ++slot)
@@ -171,8 +205,11 @@ int load_user_planets(const char *file)
                 std::strncmp(planets[slot].name, edit_planet.name, PLANET_NAME_SIZE) == 0)
                 match = slot;   // the last match wins
         if (match < 0) {
-            if (planet_count >= MAX_PLANET_SLOTS)
-                continue;   // the store is full: the entry is not taken
+            if (planet_count >= MAX_PLANET_SLOTS) {   // the store is full
+                note_left_out(&user_file_left_out.no_room,
+                              &user_file_left_out.first_no_room_line, line_number);
+                continue;
+            }
             copy_edit_buffer_to_planet(planet_count);
             match = planet_count;
             set_int_max[SI_PLANET_SLOT] = planet_count;
@@ -235,6 +272,35 @@ int save_user_planets(const char *file)
     }
     if (finish_replacement(&out, ok) != 0)
         return set_error_message(ERROR_WRITING, path);
+    if (std::strcmp(path, user_file_left_out.path) == 0)
+        user_file_left_out = USER_FILE_LEFT_OUT{};
     set_status_message(STATUS_SAVED, name);
     return 0;
+}
+
+int user_file_left_out_lines(char lines[LEFT_OUT_LINE_COUNT][LEFT_OUT_LINE_SIZE])
+{
+    const USER_FILE_LEFT_OUT &l = user_file_left_out;
+    int n = 0;
+    char count[32];
+    if (l.unread > 0) {
+        count_text(count, sizeof count, l.unread, "line");
+        std::snprintf(lines[n++], LEFT_OUT_LINE_SIZE, "Unreadable: %s, first line %d", count,
+                      l.first_unread_line);
+    }
+    if (l.no_room > 0) {
+        count_text(count, sizeof count, l.no_room, "object");
+        std::snprintf(lines[n++], LEFT_OUT_LINE_SIZE, "No room: %s, first line %d", count,
+                      l.first_no_room_line);
+    }
+    return n;
+}
+
+int user_objects_left_out(const char *file)
+{
+    char path[DATA_PATH_SIZE];
+    user_file_path(path, file);
+    if (!path[0] || std::strcmp(path, user_file_left_out.path) != 0)
+        return 0;
+    return user_file_left_out.unread + user_file_left_out.no_room;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "state/status.h"
+
 enum {
     LINE_BUFFER_SIZE = 256,     // 255 characters and the NUL
     USER_LINE_MIN_LENGTH = 65   // shorter lines are not data lines
@@ -28,11 +30,34 @@ int julian_day_from_yyyymmdd(int v);
 // entries that match a loaded object by number and name select it, the
 // others are appended to the store while slots are free.  Returns the
 // entries taken (0 when the file does not open); result text in
-// status_text.
+// status_text, and what the file held but the load left out in
+// user_file_left_out.
 int load_user_planets(const char *file);
 
+// What the last load of a user file (one that opened) left out: data
+// lines that make no object, and objects for which the store or the
+// selection had no room, each with the number of its first such line (0
+// when there is none); path is the file's full path.
+struct USER_FILE_LEFT_OUT {
+    int unread, first_unread_line;
+    int no_room, first_no_room_line;
+    char path[DATA_PATH_SIZE];
+};
+extern USER_FILE_LEFT_OUT user_file_left_out;
+
+// The texts that tell what the last load left out, one line for each
+// kind ("Unreadable: ...", "No room: ..."), into lines; returns how many
+// (0 when it left nothing out).
+enum { LEFT_OUT_LINE_SIZE = 64, LEFT_OUT_LINE_COUNT = 2 };
+int user_file_left_out_lines(char lines[LEFT_OUT_LINE_COUNT][LEFT_OUT_LINE_SIZE]);
+
+// The objects a save over file would drop: those the last load left out
+// when that load read the same file, else 0.
+int user_objects_left_out(const char *file);
+
 // Writes the header and the selected objects; 0, or 3 when the file
-// cannot be written (an existing file is then left as it was).
+// cannot be written (an existing file is then left as it was).  A file
+// written whole holds nothing the last load left out any more.
 int save_user_planets(const char *file);
 
 // edit_planet as one data line; returns 0, or -1 when the write failed.

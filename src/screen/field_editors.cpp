@@ -76,6 +76,14 @@ void show_out_of_range(const char *third_line)
     show_info_lines(3, lines);
 }
 
+// The text accepted is the one the editor started with: the value it
+// was formatted from stands, not that text rounded.  A start text longer
+// than the editor holds was cut, so it is never the same.
+bool unchanged_text(const char *text, const char *start, int max)
+{
+    return std::strlen(start) <= static_cast<size_t>(max) && std::strcmp(text, start) == 0;
+}
+
 // A numeric edit: the text edited until conv accepts a value within the
 // limits (test) or the user gives up.  conv returns 1 with a value in
 // range.
@@ -257,10 +265,15 @@ int edit_decimal_field(int row, int col, double *value, double min, double max)
     format_oops_line();
     format_decimal_limits(min, max, 0, limits_line);
     set_prompt(3, "Please enter a decimal point number", limits_line, ESC_LINE);
+    char start[FIELD_TEXT_SIZE];
+    std::memcpy(start, text, sizeof start);
     return edit_number(row, col, text, "+-eE.1234567890", NUMBER_FIELD_CHARS, ESC_LINE,
                        [&](const char *t) {
-                           double v;
-                           if (!read_decimal_text(t, &v) || !(v >= min && v <= max))
+                           double v = *value;
+                           if (!unchanged_text(t, start, NUMBER_FIELD_CHARS) &&
+                               !read_decimal_text(t, &v))
+                               return false;
+                           if (!(v >= min && v <= max))
                                return false;
                            *value = v;
                            return true;
@@ -278,10 +291,15 @@ int edit_coordinate_field(int row, int col, double *value, double min, double ma
     format_decimal_limits(min, max, 1, limits_line);
     set_prompt(4, "Please enter a co-ordinate. (deg min sec)", limits_line, COORDINATE_EXAMPLES,
                ESC_LINE);
+    char start[FIELD_TEXT_SIZE];
+    std::memcpy(start, text, sizeof start);
     return edit_number(row, col, text, " +-.1234567890", COORDINATE_FIELD_CHARS,
                        COORDINATE_EXAMPLES, [&](const char *t) {
-                           double v;
-                           if (!read_coordinate_text(t, &v) || !(v >= min && v <= max))
+                           double v = *value;
+                           if (!unchanged_text(t, start, COORDINATE_FIELD_CHARS) &&
+                               !read_coordinate_text(t, &v))
+                               return false;
+                           if (!(v >= min && v <= max))
                                return false;
                            *value = v;
                            return true;

@@ -28,6 +28,7 @@
 #include "shell/julian_date_line.h"
 #include "shell/page_hooks.h"
 #include "shell/settings_page_drawing.h"
+#include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/settings_fields.h"
@@ -56,6 +57,33 @@ int ask_about(const char *format, const char *text)
 {
     char question[QUESTION_SIZE];
     std::snprintf(question, sizeof question, format, text);
+    return ask_yes_no(question) == 'Y';
+}
+
+// The result of LOAD USER: the reader's text, and below it what the
+// file held that the load left out, and why.
+int show_user_load_result()
+{
+    char left_out[LEFT_OUT_LINE_COUNT][LEFT_OUT_LINE_SIZE];
+    const int n = user_file_left_out_lines(left_out);
+    if (n == 0 || std::strncmp(status_text, "Loaded", 6) != 0)
+        return show_message(status_text);
+    const char *lines[1 + LEFT_OUT_LINE_COUNT] = {status_text};
+    for (int i = 0; i < n; ++i)
+        lines[1 + i] = left_out[i];
+    return show_info_lines(1 + n, lines);
+}
+
+// Before a save over a user file whose last load left objects out: 1
+// when the user agrees to drop them (or there are none).
+int agree_to_drop_left_out(const char *file)
+{
+    const int n = user_objects_left_out(file);
+    if (n <= 0)
+        return 1;
+    char question[QUESTION_SIZE];
+    std::snprintf(question, sizeof question, "Drop %d object%s not loaded from %s?", n,
+                  n == 1 ? "" : "s", file);
     return ask_yes_no(question) == 'Y';
 }
 
@@ -130,6 +158,7 @@ void run_command(int kind)
     case CMD_LOAD_DATABASE:
         if (ask_yes_no("Reload Asteroids?") == 'Y') {
             load_planet_block(set_ints[SI_START_RECORD]);
+            reselect_current_planet();
             show_message(status_text);
             set_jd_from_clock();
             set_ints[SI_USER_COUNT] = 0;
@@ -138,13 +167,15 @@ void run_command(int kind)
     case CMD_LOAD_USER:
         if (ask_about("Reload User Selected Objects in %s?", set_strings[SS_USER_FILE])) {
             set_ints[SI_USER_COUNT] = load_user_planets(set_strings[SS_USER_FILE]);
-            show_message(status_text);
+            reselect_current_planet();
+            show_user_load_result();
             set_jd_from_clock();
         }
         break;
     case CMD_SAVE_USER:
         // A file that could not be written says so; the old one is kept.
         if (ask_about("Save User Selected Asteroids in %s?", set_strings[SS_USER_FILE]) &&
+            agree_to_drop_left_out(set_strings[SS_USER_FILE]) &&
             save_user_planets(set_strings[SS_USER_FILE]) != 0)
             show_error(status_text);
         break;
@@ -325,7 +356,7 @@ int is_list_key(int key)
 
 int set_jd_from_field()
 {
-    time_jd = set_doubles[SD_JULIAN_DAY];
+    set_time_from_julian_day(set_doubles[SD_JULIAN_DAY]);
     compute_all_planet_positions(time_jd);
     return 0;
 }

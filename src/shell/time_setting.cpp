@@ -115,6 +115,13 @@ int set_time_from_settings(double *jd_out)
     return 0;
 }
 
+int set_time_from_julian_day(double jd)
+{
+    set_sidereal_time_of_julian_day(jd, place_west_longitude());
+    draw_sidereal_time_status();
+    return 0;
+}
+
 void draw_sidereal_time_status()
 {
     char hours[ASTRO_TEXT_SIZE];

@@ -26,6 +26,10 @@ void set_time_from_clock(double zone, double west_longitude);
 // (when not null) get time_jd.  Returns 0.
 int set_time_from_settings(double *jd_out);
 
+// time_jd := jd exactly (the JULIAN DAY # field) and lst_hours for it at
+// the active place; the status line is redrawn.  Returns 0.
+int set_time_from_julian_day(double jd);
+
 // The zone the time setting uses for a place's time zone: the zone
 // itself, 0 for one that is not a number, clamped to -24..24 hours.
 double usable_time_zone(double zone);

@@ -167,6 +167,22 @@ pause() {
     echo "wait-file $1/$2.go"
 }
 
+# script_body TAG BODY: the lines of BODY, each "pause NAME" among them
+# made the device-script lines of pause $SCRATCH TAG-NAME; pause_names
+# TAG BODY: those TAG-NAMEs, one a line, in order.
+script_body() {
+    local line
+    printf '%s\n' "$2" | while read -r line; do
+        case $line in
+            pause\ *) pause "$SCRATCH" "$1-${line#pause }" ;;
+            *) echo "$line" ;;
+        esac
+    done
+}
+pause_names() {
+    printf '%s\n' "$2" | sed -n "s/^pause \(.*\)/$1-\1/p"
+}
+
 # script_start_held_cursor: the device-script lines that open a test at
 # 2026-03-01 21:30 UTC on the chart of the program's project: the pointer
 # in the corner, the three start-up boxes answered and the cursor left
@@ -293,6 +309,25 @@ ready_shot() {
 }
 go_on() {
     touch "$SCRATCH/$1.go"
+}
+
+# same_except A B RECTANGLE...: screenshots A and B agree pixel for pixel
+# outside the rectangles ("x0,y0 x1,y1", blacked out in both), else the
+# test fails with a picture of the difference in $SCRATCH/A-vs-B.png.
+same_except() {
+    local a=$1 b=$2 x r n masks=()
+    shift 2
+    for r in "$@"; do masks+=(-draw "rectangle $r"); done
+    for x in "$a" "$b"; do
+        convert "$SCRATCH/$x.png" -fill black "${masks[@]}" "$SCRATCH/$x-masked.png"
+    done
+    n=$(compare -metric AE "$SCRATCH/$a-masked.png" "$SCRATCH/$b-masked.png" null: 2>&1 |
+        cut -d' ' -f1)
+    [ "$n" = 0 ] || {
+        compare "$SCRATCH/$a-masked.png" "$SCRATCH/$b-masked.png" "$SCRATCH/$a-vs-$b.png" \
+            2>/dev/null
+        fail "$a and $b differ in $n pixels (see $SCRATCH/$a-vs-$b.png)"
+    }
 }
 
 # shots_differ A B: the number of pixels in which two screenshots differ.

@@ -33,17 +33,9 @@ fresh_program_dir() {
 # leaving out the title bar's clock (row 0) and the Julian Day line on
 # row 3, which show the clock and the chart's date, not the state compared.
 same() {
-    local a=$1 b=$2 ch=$3 w h n
-    read -r w h < <(identify -format '%w %h' "$S/$a.png")
-    for x in "$a" "$b"; do
-        convert "$S/$x.png" -fill black -draw "rectangle 0,0 $((w - 1)),$((ch - 1))" \
-            -draw "rectangle 0,$((3 * ch)) $((w - 1)),$((4 * ch - 1))" "$S/$x-masked.png"
-    done
-    n=$(compare -metric AE "$S/$a-masked.png" "$S/$b-masked.png" null: 2>&1 | cut -d' ' -f1)
-    [ "$n" = 0 ] || {
-        compare "$S/$a-masked.png" "$S/$b-masked.png" "$S/$a-vs-$b.png" 2>/dev/null
-        fail "$a and $b differ in $n pixels (see $S/$a-vs-$b.png)"
-    }
+    local w h
+    read -r w h < <(identify -format '%w %h' "$S/$1.png")
+    same_except "$1" "$2" "0,0 $((w - 1)),$(($3 - 1))" "0,$((3 * $3)) $((w - 1)),$((4 * $3 - 1))"
 }
 
 # last_row_dark NAME: the screenshot's last pixel row is black.
@@ -61,20 +53,14 @@ last_row_dark() {
 run() {
     local tag=$1 clock=$2 w=$3 h=$4
     shift 4
-    local body names
+    local body
     body=$(cat)
-    names=$(printf '%s\n' "$body" | sed -n 's/^pause \(.*\)/\1/p')
     {
         echo "clock $clock"
         echo "key Enter"
         echo "key Enter"
         echo "key Enter"
-        printf '%s\n' "$body" | while read -r line; do
-            case $line in
-                pause\ *) pause "$S" "$tag-${line#pause }" ;;
-                *) echo "$line" ;;
-            esac
-        done
+        script_body "$tag" "$body"
         echo "quit"
     } >"$S/script-$tag.txt"
     fresh_program_dir
@@ -82,8 +68,8 @@ run() {
     (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$PROGRAM_DIR/korvelin" "$@" \
         >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
     PROGRAM_PID=$!
-    local name list=()
-    for name in $names; do list+=("$tag-$name"); done
+    local list
+    mapfile -t list < <(pause_names "$tag" "$body")
     shoot_pauses "$S" "${list[@]}"
     wait_program 20
     cleanup

@@ -15,6 +15,34 @@ std::string user_line(int number, const char *name, long epoch, double h = 8.5, 
     return buf;
 }
 
+// Data lines as the file's writer writes them, of objects numbered from
+// first on named "<stem> <number>".
+std::string written_lines(int first, int count, const char *stem)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char name[PLANET_NAME_SIZE];
+        std::snprintf(name, sizeof name, "%s %d", stem, first + i);
+        edit_planet = test_planet(first + i, name, 9.0f);
+        char *buf = nullptr;
+        size_t size = 0;
+        FILE *f = open_memstream(&buf, &size);
+        write_user_planet_line(f);
+        std::fclose(f);
+        text += buf;
+        std::free(buf);
+    }
+    return text;
+}
+
+// The texts user_file_left_out_lines gives.
+std::vector<std::string> left_out_texts()
+{
+    char lines[LEFT_OUT_LINE_COUNT][LEFT_OUT_LINE_SIZE];
+    const int n = user_file_left_out_lines(lines);
+    return std::vector<std::string>(lines, lines + n);
+}
+
 class PlanetUserFileTest : public PlanetFilesTest {
 protected:
     void SetUp() override
@@ -323,4 +351,74 @@ TEST_F(PlanetUserFileTest, FailuresChangeNothing)
     }
     EXPECT_EQ(std::string(status_text), "Error writing file: " + path("keep.txt"));
     EXPECT_EQ(read_bytes("keep.txt"), "old contents\n");
+}
+
+// Every data line of a user file makes an object, or the load counts it
+// with the first such line's number: lines that make no object (a name
+// longer than its columns pushes the numbers out of column 27), and
+// objects for which the selection or the store has no room.  The
+// reader's own text stays as it is.
+TEST_F(PlanetUserFileTest, WhatTheLoadLeavesOutIsCountedWithItsFirstLine)
+{
+    std::string lines = written_lines(100, 5, "Obj");
+    // The first object's name made 40 characters long: its numbers no
+    // longer start in column 27.
+    lines.replace(7, 18, "A name of forty characters, far too long");
+    const std::string header = "; a comment\n; another\n";
+    write_bytes("user.txt", header + lines);
+    EXPECT_EQ(load_user_planets("user.txt"), 4);
+    EXPECT_STREQ(status_text, "Loaded file: 4 planets in user.txt");
+    EXPECT_EQ(left_out_texts(), std::vector<std::string>{"Unreadable: 1 line, first line 3"});
+    EXPECT_EQ(user_objects_left_out("user.txt"), 1);
+    EXPECT_EQ(user_objects_left_out("other.txt"), 0);
+
+    // 66 objects: the selection takes 64; two unreadable lines among them.
+    std::string many = written_lines(200, 66, "Many");
+    write_bytes("many.txt", user_line(0, "Bad", 2450700, 8.0, 10.0, 0.0) + "\n" + many +
+                                user_line(0, "Bad too", 2450700, 8.0, 10.0, -1.0) + "\n");
+    EXPECT_EQ(load_user_planets("many.txt"), 64);
+    EXPECT_EQ(left_out_texts(), (std::vector<std::string>{"Unreadable: 2 lines, first line 1",
+                                                          "No room: 2 objects, first line 66"}));
+    EXPECT_EQ(user_objects_left_out("many.txt"), 4);
+    EXPECT_EQ(user_objects_left_out("user.txt"), 0);   // only the last load counts
+
+    // A store with one free slot: the first new object fills it, the
+    // others find no room; one already in the store is selected still.
+    write_bytes("full.txt", written_lines(300, 3, "Full") + user_line(1, "Ceres", 2450700) + "\n");
+    planet_count = MAX_PLANET_SLOTS - 1;
+    EXPECT_EQ(load_user_planets("full.txt"), 2);
+    EXPECT_EQ(planet_count, MAX_PLANET_SLOTS);
+    EXPECT_STREQ(status_text, "Loaded file: 2 planets in full.txt");
+    EXPECT_EQ(left_out_texts(), std::vector<std::string>{"No room: 2 objects, first line 2"});
+
+    // A file read whole leaves nothing out.
+    write_bytes("fine.txt", header + written_lines(400, 2, "Fine"));
+    planet_count = 10;
+    EXPECT_EQ(load_user_planets("fine.txt"), 2);
+    EXPECT_TRUE(left_out_texts().empty());
+    EXPECT_EQ(user_objects_left_out("fine.txt"), 0);
+}
+
+// A save over the file the load left objects out of would drop them; a
+// save that wrote the file whole has dropped them, and a file that does
+// not open leaves the count of the last load as it was.
+TEST_F(PlanetUserFileTest, LeftOutObjectsAreCountedUntilTheFileIsWrittenWhole)
+{
+    write_bytes("user.txt", written_lines(100, 2, "Obj") +
+                                user_line(0, "Bad", 2450700, 8.0, 10.0, 0.0) + "\n");
+    ASSERT_EQ(load_user_planets("user.txt"), 2);
+    ASSERT_EQ(user_objects_left_out("user.txt"), 1);
+    EXPECT_EQ(load_user_planets("missing.txt"), 0);
+    EXPECT_EQ(user_objects_left_out("user.txt"), 1);
+    ASSERT_EQ(save_user_planets("other.txt"), 0);
+    EXPECT_EQ(user_objects_left_out("user.txt"), 1);
+    {
+        WRITE_LIMIT limit(16);   // a save that fails keeps the old file
+        EXPECT_EQ(save_user_planets("user.txt"), 3);
+    }
+    EXPECT_EQ(user_objects_left_out("user.txt"), 1);
+    ASSERT_EQ(save_user_planets("user.txt"), 0);
+    EXPECT_EQ(user_objects_left_out("user.txt"), 0);
+    ASSERT_EQ(load_user_planets("user.txt"), 2);
+    EXPECT_TRUE(left_out_texts().empty());
 }

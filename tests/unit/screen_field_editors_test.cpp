@@ -235,6 +235,41 @@ TEST_F(FieldEditors, DecimalEditorStartsFromTheFormattedValue)
     EXPECT_EQ(big, 1e300);
 }
 
+// An editor accepted with its text as it started keeps the value the
+// text was formatted from, not that text rounded; a text typed back to
+// the same characters counts as unchanged, an edited one is read.
+TEST_F(FieldEditors, AcceptedUnchangedTheExactValueStays)
+{
+    settings_row = 8;   // JULIAN DAY #
+    struct {
+        const char *keys;
+        double start, min, max;
+        int coordinate;
+        double expected;
+    } cases[] = {
+        {"key Enter", 2461405.451, 2, 3000000, 0, 2461405.451},   // shown 2461405.5
+        {"key Enter", 0.123456789, 0, 1, 0, 0.123456789},         // shown 0.123457
+        {"key End Backspace 5 Enter", 2461405.451, 2, 3000000, 0, 2461405.451},
+        {"key End Backspace 4 Enter", 2461405.451, 2, 3000000, 0, 2461405.4},
+        {"key Enter", 12.3456789, -90, 90, 1, 12.3456789},        // shown 12.34568
+        {"key End Backspace 9 Enter", 12.3456789, -90, 90, 1, 12.34569},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        double v = c.start;
+        script(c.keys);
+        const int result = c.coordinate ? edit_coordinate_field(12, 13, &v, c.min, c.max)
+                                        : edit_decimal_field(12, 13, &v, c.min, c.max);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(v, c.expected);
+    }
+    // The exact value is still tested against the limits.
+    double outside = 5.25;
+    script("key Enter\nkey Enter\nkey Esc");
+    EXPECT_EQ(edit_decimal_field(12, 13, &outside, 0, 5), 27);
+    EXPECT_EQ(outside, 5.25);
+}
+
 TEST_F(FieldEditors, StringEditorEditsInPlaceAndEscEmptiesTheCopy)
 {
     char text[FIELD_TEXT_SIZE] = "kvl001";

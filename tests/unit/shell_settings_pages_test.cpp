@@ -28,6 +28,7 @@
 #include "shell/page_hooks.h"
 #include "shell/settings_page_drawing.h"
 #include "shell/settings_pages.h"
+#include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/settings_fields.h"
@@ -370,6 +371,122 @@ TEST_F(SettingsPages, UserFileAndDatabaseCommands)
     run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
     EXPECT_EQ(planet_count, 12);
     EXPECT_EQ(set_ints[SI_USER_COUNT], 0);
+}
+
+// A load that replaces or merges the store reads the current object
+// again from its slot, or from the first minor planet where the new
+// store has no such slot: the page shows, and F2 writes back, the new
+// store's values, never the old ones.
+TEST_F(SettingsPages, LoadsKeepTheCurrentObjectInStepWithTheStore)
+{
+    PLANET new_ceres = test_planet(1, "Ceres", 3.3f);
+    new_ceres.mean_anomaly = 188.59557f;
+    new_ceres.epoch = 2460800;
+    const std::vector<PLANET> db = with_major_planets(
+        {new_ceres, test_planet(2, "Pallas", 4.1f), test_planet(4, "Vesta", 3.2f)});
+    ASSERT_EQ(write_planet_database(data->path("kvlmpc.bin").c_str(), db.data(),
+                                    static_cast<int>(db.size())), 0);
+    std::snprintf(set_strings[SS_DATABASE_FILE], SET_STRING_SIZE, "kvlmpc.bin");
+    set_doubles[SD_MAG_LIMIT] = 14.0;
+    struct {
+        const char *what;
+        int start, current, slot;
+        const char *name;
+        float mean_anomaly;
+    } cases[] = {
+        {"the same slot", 0, 8, 8, "Ceres", 188.59557f},
+        {"the same slot, another record", 9, 8, 8, "Pallas", 334.22f},
+        {"a slot the new store lacks", 0, 11, 8, "Ceres", 188.59557f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_planet_store();
+        load_store({test_planet(1, "Ceres", 3.3f), test_planet(4, "Vesta", 3.2f),
+                    test_planet(433, "Eros", 11.2f), test_planet(7, "Iris", 5.6f)});
+        select_current_planet(c.current);
+        set_ints[SI_START_RECORD] = c.start;
+        saved_page_rows[PAGE_FILE] = 2;
+        run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey alt+p\nkey F2\nkey Esc");
+        EXPECT_EQ(current_planet, c.slot);
+        EXPECT_EQ(set_ints[SI_PLANET_SLOT], c.slot);
+        EXPECT_STREQ(set_strings[SS_PLANET_NAME], c.name);
+        EXPECT_STREQ(planets[c.slot].name, c.name);
+        EXPECT_FLOAT_EQ(planets[c.slot].mean_anomaly, c.mean_anomaly);
+        const PLANET &p = planets[c.slot], &file = db[c.start > 8 ? c.start : 8];
+        EXPECT_EQ(p.number, file.number);
+        EXPECT_EQ(p.epoch, file.epoch);
+        const float got[] = {p.h_mag, p.arg_perihelion, p.asc_node, p.inclination,
+                             p.eccentricity, p.daily_motion, p.semi_major_axis};
+        const float want[] = {file.h_mag, file.arg_perihelion, file.asc_node, file.inclination,
+                              file.eccentricity, file.daily_motion, file.semi_major_axis};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(got[i], want[i]) << i;
+    }
+
+    // LOAD USER: an object appended before is read again from its slot.
+    std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "none.txt");
+    select_current_planet(9);
+    set_doubles[SD_PLANET_H] = 1.5;   // typed, not stored with F2
+    saved_page_rows[PAGE_FILE] = 5;
+    run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");
+    EXPECT_EQ(current_planet, 9);
+    EXPECT_EQ(set_doubles[SD_PLANET_H], planets[9].h_mag);
+}
+
+// SAVE USER over the file whose load left objects out asks before it
+// drops them; No keeps the file as it is, Yes writes the selection.
+TEST_F(SettingsPages, SaveUserAsksBeforeDroppingWhatTheLoadLeftOut)
+{
+    const std::string file = data->path("mine.txt");
+    char good[256], bad[256];
+    std::snprintf(good, sizeof good, "%6d %-18s %d %6.2f %10.6f %10.6f %10.6f %10.6f %10.8f %10.7f",
+                  77, "Good", 2450700, 9.0, 10.0, 20.0, 30.0, 4.0, 0.1, 2.5);
+    std::snprintf(bad, sizeof bad, "%6d %-40s %d %6.2f %10.6f %10.6f %10.6f %10.6f %10.8f %10.7f",
+                  78, "A name of forty characters, far too long", 2450700, 9.0, 10.0, 20.0, 30.0,
+                  4.0, 0.1, 2.5);
+    const std::string text = std::string(bad) + "\n" + good + "\n";
+    FILE *f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    auto contents = [&] {
+        std::string out;
+        FILE *in = std::fopen(file.c_str(), "rb");
+        for (int c; in && (c = std::fgetc(in)) != EOF;)
+            out += static_cast<char>(c);
+        if (in)
+            std::fclose(in);
+        return out;
+    };
+    std::snprintf(set_strings[SS_USER_FILE], SET_STRING_SIZE, "mine.txt");
+    saved_page_rows[PAGE_FILE] = 5;
+    run(PAGE_FILE, "key Enter\nkey y\nkey Enter\nkey Esc");   // LOAD USER and its box
+    EXPECT_EQ(set_ints[SI_USER_COUNT], 1);
+    saved_page_rows[PAGE_FILE] = 6;
+    run(PAGE_FILE, "key Enter\nkey y\nkey n\nkey Esc");   // SAVE USER, then No to the drop
+    EXPECT_EQ(contents(), text);
+    run(PAGE_FILE, "key Enter\nkey y\nkey y\nkey Esc");
+    EXPECT_EQ(contents().find("far too long"), std::string::npos);
+    EXPECT_NE(contents().find("Good"), std::string::npos);
+    // The file now holds what was written: no more questions.
+    run(PAGE_FILE, "key Enter\nkey y\nkey Esc");
+    EXPECT_NE(contents().find("Good"), std::string::npos);
+}
+
+// The JULIAN DAY # field sets the time as it stands, the sidereal time
+// and the status line with it.
+TEST_F(SettingsPages, JulianDayFieldSetsTheStatusLineWithIt)
+{
+    set_doubles[SD_JULIAN_DAY] = 2461405.451;
+    saved_page_rows[PAGE_LOCATION] = 8;
+    run(PAGE_LOCATION, "key Enter\nkey Enter\nkey y\nkey Esc");
+    EXPECT_EQ(time_jd, 2461405.451);
+    EXPECT_STREQ(julian_day_status_text, "JD 2461405.451");
+    compute_sidereal_time(2026, 12, 30, 0.0, 22, 49, 26.4, active_place_west_longitude);
+    EXPECT_NEAR(time_jd, 2461405.451, 1e-9);
+    const double lst = lst_hours;
+    run(PAGE_LOCATION, "key Enter\nkey Enter\nkey y\nkey Esc");
+    EXPECT_NEAR(lst_hours, lst, 1e-8);
 }
 
 TEST_F(SettingsPages, F2ByPage)
