@@ -86,6 +86,12 @@ int red_ground_level(int i, int level)
     return low + (level - RED_DEAD_LOW) * (high - low) / (RED_DEAD_HIGH - RED_DEAD_LOW);
 }
 
+}  // namespace
+
+void display_state_rgb(int state, int *r, int *g, int *b);
+
+namespace {
+
 // Sets display_palette from the entry sums and, above 8 bits, packs the
 // slots from the same values.  At 8 bits a pixel is a palette index, so
 // the slots stay the identity and only the palette shown changes: the
@@ -98,9 +104,12 @@ void set_variant_palette(int variant)
         const int s = entry_sum(i);
         int r, g, b;
         if (variant == VARIANT_RED) {
-            r = red_ground_level(i, 4 * s / 3);
-            g = 0;
-            b = 0;
+            // As a colour of the entry's own is shown (display_state_rgb),
+            // a text ground moved out of the reds no text reads on.
+            r = 4 * program_palette[i].r;
+            g = 4 * program_palette[i].g;
+            b = 4 * program_palette[i].b;
+            display_state_rgb(DISPLAY_RED, &r, &g, &b);
             display_palette[i].r = (unsigned char)(r == 4 * s / 3 ? s / 3 : r / 4);
             display_palette[i].g = 0;
             display_palette[i].b = 0;
@@ -179,13 +188,17 @@ void display_state_rgb(int state, int *r, int *g, int *b)
     const int s = (*r + *g + *b) / 4;
     if (state == DISPLAY_RED) {
         // The colour of a text ground's entry (the built-in skin paints
-        // with them) moves as the entry does.
+        // with them) moves as the entry does: the colour as 15 bits keep
+        // it (the top five bits of each channel, which every depth keeps)
+        // is the entry's.
         const int level = 4 * s / 3;
         int shown = level;
-        for (int i = SLOT_DARK_EDGE; i <= SLOT_CLOCK_BOX && shown == level; ++i)
-            if (red_ground_level(i, level) != level && *r == 4 * program_palette[i].r &&
-                *g == 4 * program_palette[i].g && *b == 4 * program_palette[i].b)
-                shown = red_ground_level(i, level);
+        for (int i = SLOT_DARK_EDGE; i <= SLOT_CLOCK_BOX && shown == level; ++i) {
+            const int own = 4 * entry_sum(i) / 3, moved = red_ground_level(i, own);
+            if (moved != own && *r >> 3 == program_palette[i].r >> 1 &&
+                *g >> 3 == program_palette[i].g >> 1 && *b >> 3 == program_palette[i].b >> 1)
+                shown = moved;
+        }
         *r = shown;
         *g = *b = 0;
         return;

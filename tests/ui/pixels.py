@@ -3,12 +3,13 @@
 
     pixels.py count  PNG X Y W H RMIN RMAX GMIN GMAX BMIN BMAX
     pixels.py extent PNG X Y W H RMIN RMAX GMIN GMAX BMIN BMAX
-    pixels.py offhue PNG red|grey
+    pixels.py offhue PNG red|grey [TOL]
     pixels.py contrast PNG X Y W H
 
 offhue prints "off lit" for the whole screenshot: lit counts the pixels
 that are not black, off those of them that are not pure red (red) or
-not grey (grey).  contrast prints, times 100, the contrast ratio
+not grey (grey), a channel allowed to stray by TOL (0), as the packing
+at 15 and 16 bits makes it.  contrast prints, times 100, the contrast ratio
 (relative luminance, the usual accessibility rule) of a text region: its
 ground is the region's most common colour, its ink the colour covering at
 least 2 % of the region that stands farthest from the ground.
@@ -87,11 +88,12 @@ def main(argv):
     if what == "offhue":
         _, _, rgb = region(png, 0, 0, 100000, 100000)
         off = lit = 0
+        tol = int(argv[4]) if len(argv) > 4 else 0
         for c, n in colours(rgb).items():
             if c == (0, 0, 0):
                 continue
             lit += n
-            if (c[1] or c[2]) if argv[3] == "red" else (c[0] != c[1] or c[1] != c[2]):
+            if (max(c[1], c[2]) > tol if argv[3] == "red" else max(c) - min(c) > tol):
                 off += n
         print(off, lit)
         return 0
