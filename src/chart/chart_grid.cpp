@@ -10,6 +10,7 @@
 #include "chart/chart_layers.h"
 #include "chart/projection.h"
 #include "screen/colours.h"
+#include "screen/text_screen.h"
 #include "state/settings.h"
 
 namespace {
@@ -190,8 +191,7 @@ int clipped_line(BITMAP *bmp, int x1, int y1, int x2, int y2, int colour)
 
 int chart_text(int x, int y, int colour, const char *text)
 {
-    if (chart_bitmap && text)
-        textout_ex(chart_bitmap, font, text, x, y, colour, -1);
+    draw_text_on(chart_bitmap, x, y, colour, text);
     return 0;
 }
 

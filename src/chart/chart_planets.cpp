@@ -160,7 +160,7 @@ int draw_planets_in_panel(const PLANET_PANEL *p)
         }
         if (p->show_names) {
             name_text(slot, name, sizeof name);
-            textout_ex(p->bitmap, font, name, x + NAME_DX, y + NAME_DY, colour_table[mark_slot], -1);
+            draw_text_on(p->bitmap, x + NAME_DX, y + NAME_DY, colour_table[mark_slot], name);
         }
         ++drawn;
     }

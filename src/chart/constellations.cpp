@@ -11,6 +11,7 @@
 #include "chart/chart_layers.h"
 #include "chart/projection.h"
 #include "screen/colours.h"
+#include "screen/text_screen.h"
 
 // Label positions, hours x 1000 and degrees x 100.
 const CONST_LABEL const_labels[CONST_LABEL_COUNT] = {
@@ -235,7 +236,7 @@ int draw_constellations()
         else
             get_constellation_abbrev(i, text, &ra, &dec);
         if (radec_to_chart_pixel(ra, dec))
-            textout_ex(chart_bitmap, font, text, chart_point_x, chart_point_y, label_colour, -1);
+            draw_text_on(chart_bitmap, chart_point_x, chart_point_y, label_colour, text);
     }
 
     // One run counter for the whole table: a step is drawn unless both

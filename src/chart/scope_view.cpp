@@ -17,6 +17,7 @@
 #include "chart/star_plot.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
+#include "screen/frame.h"
 #include "screen/skin/skin.h"
 #include "screen/skin/skin_draw.h"
 #include "screen/text_screen.h"
@@ -192,7 +193,7 @@ int apply_scope_key(int key)
     case 'F': flip_button_with(SCOPE_BUTTON_APPULSE, &set_toggles[ST_APPULSE_CIRCLE]); break;
     case 'N': flip_button_with(SCOPE_BUTTON_NORTH, &scope_north_flip); break;
     case 'W': flip_button_with(SCOPE_BUTTON_WEST, &scope_west_flip); break;
-    case 'O': set_display_state(cycle_skin_state(SCOPE_BUTTON_COLOUR)); break;
+    case 'O': change_display_state(cycle_skin_state(SCOPE_BUTTON_COLOUR)); break;
     default: return 0;
     }
     return 1;
@@ -370,7 +371,7 @@ int draw_scope_star_range(int first, int count)
             char number[STAR_NUMBER_TEXT_SIZE], label[STAR_NUMBER_TEXT_SIZE + 16];
             format_star_number(i, number);
             std::snprintf(label, sizeof label, "%s %3.1f", number, stars[i].mag100 * 0.01);
-            textout_ex(scope_bitmap, font, label, x + 3, y, colour, -1);
+            draw_text_on(scope_bitmap, x + 3, y, colour, label);
         }
     }
     return 0;

@@ -326,11 +326,12 @@ int run_sky_chart(int key)
     if (set_toggles[ST_TELESCOPE_VIEW]) {
         const int state = display_state;
         run_scope_view(key);
-        // The view's colour switch changed the display state.  At 8 bits
-        // the palette recolours what is drawn; above 8 bits every pixel
-        // keeps the colour it was drawn in, so the chart, its status line
-        // and the view are drawn again in the new state.
-        if (display_state != state && chart_bitmap && bitmap_color_depth(chart_bitmap) > 8) {
+        // The view's colour switch changed the display state.  Above 8
+        // bits every pixel keeps the colour it was drawn in, and at every
+        // depth a text's colour is chosen for its ground as shown, so the
+        // chart, its status line and the view are drawn again in the new
+        // state.
+        if (display_state != state && chart_bitmap) {
             result = redraw_sky_chart();
             write_status_line(result);
             run_scope_view(0);

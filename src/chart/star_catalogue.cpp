@@ -350,20 +350,27 @@ int load_star_catalogue(int type)
 
     char heading[32];
     std::snprintf(heading, sizeof heading, " %s Star Catalog", catalogue_name);
-    if (draw_target) {
-        const int scale = cell_w > HEADING_CELL_W ? cell_w : HEADING_CELL_W;
-        const int x1 = HEADING_BOX_X1 * scale / HEADING_CELL_W;
-        fill_box(x1, 3 * cell_h + 1, x1 + (HEADING_BOX_X2 - HEADING_BOX_X1), 4 * cell_h - 2,
-                 colour_table[SLOT_DARK_EDGE]);
-        draw_text(x1 + (HEADING_TEXT_X - HEADING_BOX_X1), 3 * cell_h + 4,
-                  colour_table[SLOT_LIGHT_EDGE], heading);
-    }
+    draw_catalogue_heading();
 
     char result[STATUS_TEXT_SIZE];
     std::snprintf(result, sizeof result, "%d Found %d stars in %s",
                   star_count > 0 ? last_class : 0, star_count, heading);
     set_status_message(STATUS_DONE, result);
     return star_count;
+}
+
+void draw_catalogue_heading()
+{
+    if (!draw_target || !catalogue_name[0])
+        return;
+    char heading[32];
+    std::snprintf(heading, sizeof heading, " %s Star Catalog", catalogue_name);
+    const int scale = cell_w > HEADING_CELL_W ? cell_w : HEADING_CELL_W;
+    const int x1 = HEADING_BOX_X1 * scale / HEADING_CELL_W;
+    fill_box(x1, 3 * cell_h + 1, x1 + (HEADING_BOX_X2 - HEADING_BOX_X1), 4 * cell_h - 2,
+             colour_table[SLOT_DARK_EDGE]);
+    draw_text(x1 + (HEADING_TEXT_X - HEADING_BOX_X1), 3 * cell_h + 4, colour_table[SLOT_LIGHT_EDGE],
+              heading);
 }
 
 int store_selected_star(int i)

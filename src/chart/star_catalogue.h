@@ -111,6 +111,10 @@ int star_sky_cell(double ra_hours, double dec_deg);
 // outside 0..2 counts as 0.
 int load_star_catalogue(int type);
 
+// The heading " NAME Star Catalog" in its box on row 3, as a load draws
+// it; nothing before a catalogue was named.
+void draw_catalogue_heading();
+
 // star_displays[i] from stars[i] for the current colour depth (Allegro's
 // makecol); updates faintest_mag_class and returns it.  i outside
 // 0..MAX_STARS-1 builds nothing.

@@ -2,6 +2,9 @@
 #include "screen/colours.h"
 
 #include <allegro.h>
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 PALETTE program_palette;
 PALETTE display_palette;
@@ -53,6 +56,42 @@ int entry_sum(int i)
     return program_palette[i].r + program_palette[i].g + program_palette[i].b;
 }
 
+// With only the red channel lit, no text colour reaches 3:1 on a ground
+// whose red level lies between these (black needs 184 or more, the
+// brightest red 116 or less).  Under red, an entry that text is written
+// on and whose level falls there moves out of it, its order kept: the
+// light grounds of dark text (panel faces, the built-in skin's ground,
+// the box ramps, the clock's box) up into 200..240, the dark ground of
+// the light texts on row 3 (the dark edge) down into 60..100.
+enum {
+    RED_DEAD_LOW = 117, RED_DEAD_HIGH = 183,
+    RED_LIGHT_LOW = 200, RED_LIGHT_HIGH = 240, RED_DARK_LOW = 60, RED_DARK_HIGH = 100
+};
+
+int red_ground_level(int i, int level)
+{
+    if (level < RED_DEAD_LOW || level > RED_DEAD_HIGH)
+        return level;
+    int low, high;
+    if (i == SLOT_PANEL_FILL || i == SLOT_SKIN_BACKGROUND ||
+        (i >= SLOT_MESSAGE_RAMP && i <= SLOT_CLOCK_BOX)) {
+        low = RED_LIGHT_LOW;
+        high = RED_LIGHT_HIGH;
+    } else if (i == SLOT_DARK_EDGE) {
+        low = RED_DARK_LOW;
+        high = RED_DARK_HIGH;
+    } else {
+        return level;
+    }
+    return low + (level - RED_DEAD_LOW) * (high - low) / (RED_DEAD_HIGH - RED_DEAD_LOW);
+}
+
+}  // namespace
+
+void display_state_rgb(int state, int *r, int *g, int *b);
+
+namespace {
+
 // Sets display_palette from the entry sums and, above 8 bits, packs the
 // slots from the same values.  At 8 bits a pixel is a palette index, so
 // the slots stay the identity and only the palette shown changes: the
@@ -65,12 +104,15 @@ void set_variant_palette(int variant)
         const int s = entry_sum(i);
         int r, g, b;
         if (variant == VARIANT_RED) {
-            display_palette[i].r = (unsigned char)(s / 3);
+            // As a colour of the entry's own is shown (display_state_rgb),
+            // a text ground moved out of the reds no text reads on.
+            r = 4 * program_palette[i].r;
+            g = 4 * program_palette[i].g;
+            b = 4 * program_palette[i].b;
+            display_state_rgb(DISPLAY_RED, &r, &g, &b);
+            display_palette[i].r = (unsigned char)(r == 4 * s / 3 ? s / 3 : r / 4);
             display_palette[i].g = 0;
             display_palette[i].b = 0;
-            r = 4 * s / 3;
-            g = 0;
-            b = 0;
         } else {
             const int v = variant == VARIANT_GREY ? 4 * s / 3 : 255 - 4 * s / 3;
             display_palette[i].r = (unsigned char)(v / 4);
@@ -145,7 +187,19 @@ void display_state_rgb(int state, int *r, int *g, int *b)
         return;
     const int s = (*r + *g + *b) / 4;
     if (state == DISPLAY_RED) {
-        *r = 4 * s / 3;
+        // The colour of a text ground's entry (the built-in skin paints
+        // with them) moves as the entry does: the colour as 15 bits keep
+        // it (the top five bits of each channel, which every depth keeps)
+        // is the entry's.
+        const int level = 4 * s / 3;
+        int shown = level;
+        for (int i = SLOT_DARK_EDGE; i <= SLOT_CLOCK_BOX && shown == level; ++i) {
+            const int own = 4 * entry_sum(i) / 3, moved = red_ground_level(i, own);
+            if (moved != own && *r >> 3 == program_palette[i].r >> 1 &&
+                *g >> 3 == program_palette[i].g >> 1 && *b >> 3 == program_palette[i].b >> 1)
+                shown = moved;
+        }
+        *r = shown;
         *g = *b = 0;
         return;
     }
@@ -191,6 +245,64 @@ void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b)
     *r = getr_depth(depth, pixel);
     *g = getg_depth(depth, pixel);
     *b = getb_depth(depth, pixel);
+}
+
+double relative_luminance(int r, int g, int b)
+{
+    const int c[3] = {r, g, b};
+    double linear[3];
+    for (int k = 0; k < 3; ++k) {
+        const double v = c[k] / 255.0;
+        linear[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
+
+double contrast_ratio(int r1, int g1, int b1, int r2, int g2, int b2)
+{
+    double l1 = relative_luminance(r1, g1, b1), l2 = relative_luminance(r2, g2, b2);
+    if (l1 < l2)
+        std::swap(l1, l2);
+    return (l1 + 0.05) / (l2 + 0.05);
+}
+
+double shown_contrast(int depth, int pixel1, int pixel2)
+{
+    int r1, g1, b1, r2, g2, b2;
+    shown_pixel_rgb(depth, pixel1, &r1, &g1, &b1);
+    shown_pixel_rgb(depth, pixel2, &r2, &g2, &b2);
+    return contrast_ratio(r1, g1, b1, r2, g2, b2);
+}
+
+int legible_ink(int depth, int ink, int ground)
+{
+    if (display_state == DISPLAY_NORMAL || shown_contrast(depth, ink, ground) >= LEGIBLE_CONTRAST)
+        return ink;
+    const int light = colour_table[SLOT_LIGHT_EDGE], dark = colour_table[SLOT_BLACK];
+    return shown_contrast(depth, light, ground) >= shown_contrast(depth, dark, ground) ? light
+                                                                                       : dark;
+}
+
+int legible_ink_on(BITMAP *bmp, int x, int y, int w, int h, int ink)
+{
+    if (!bmp || display_state == DISPLAY_NORMAL)
+        return ink;
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, bmp->w), y1 = std::min(y + h, bmp->h);
+    std::unordered_map<int, int> counts;
+    int ground = ink, most = 0;
+    for (int j = y0; j < y1; ++j)
+        for (int i = x0; i < x1; ++i) {
+            const int c = getpixel(bmp, i, j);
+            const int n = ++counts[c];
+            if (n > most) {
+                most = n;
+                ground = c;
+            }
+        }
+    if (most == 0)
+        return ink;
+    return legible_ink(bitmap_color_depth(bmp), ink, ground);
 }
 
 BITMAP *shown_copy_of(SHOWN_COPY *cache, BITMAP *source, int version)

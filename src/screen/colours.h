@@ -64,6 +64,10 @@ int build_default_palette();
 //  red, grey, inverse: slots 0..255 from the sum s = r + g + b of each
 //           entry (red 4s/3; grey v = 4s/3; inverse v = 255 - 4s/3),
 //           then display_palette is set.  Slot 256 is not touched.
+//           Under red, the grounds of text whose level falls in 117..183,
+//           where no text reaches 3:1, move out of it: the panel fill,
+//           the built-in skin's ground, the box ramps and the clock's box
+//           up into 200..240, the dark edge down into 60..100.
 // At 8 bits per pixel the table keeps slot i = palette entry i and only
 // the displayed palette changes (see colours.cpp).
 int set_normal_palette();
@@ -87,6 +91,8 @@ int set_display_state(int state);
 // (r, g, b), 0..255, as display state `state` shows it, with s = (r + g +
 // b) / 4 (the entry sum of a palette colour): normal unchanged; red (4s /
 // 3, 0, 0); grey (v, v, v), v = 4s / 3; inverse v = 255 - 4s / 3.
+// Under red the normal colour of a text ground's entry moves as its
+// entry does (set_red_palette).
 void display_state_rgb(int state, int *r, int *g, int *b);
 
 // The pixel value of the current depth that shows (r, g, b), 0..255, in
@@ -111,6 +117,33 @@ int shown_colour(int colour);
 // bits shows on the screen now: at 8 bits the entry of the palette shown
 // (program_palette or display_palette), else its own channels.
 void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b);
+
+// --- Legible text ---------------------------------------------------------
+
+// The contrast every text keeps to its ground in the red, grey and
+// inverted states.
+constexpr double LEGIBLE_CONTRAST = 3.0;
+
+// Relative luminance (0..1) of (r, g, b), 0..255, sRGB channels
+// linearised; and the contrast ratio (1..21) of two colours by it,
+// (lighter + 0.05) / (darker + 0.05).
+double relative_luminance(int r, int g, int b);
+double contrast_ratio(int r1, int g1, int b1, int r2, int g2, int b2);
+
+// The contrast ratio of two pixel values of a bitmap of `depth` bits as
+// they show on the screen now (shown_pixel_rgb).
+double shown_contrast(int depth, int pixel1, int pixel2);
+
+// The colour to write text `ink` in over `ground` (pixel values of
+// `depth` bits): ink itself in the normal state or when it stands
+// LEGIBLE_CONTRAST apart from the ground as shown, else the white or the
+// black slot, whichever stands farther from the ground.
+int legible_ink(int depth, int ink, int ground);
+
+// legible_ink over the most common pixel of bmp's (x, y, w, h) (clipped),
+// the ground of a text about to be drawn there; ink when the rectangle
+// holds no pixel of bmp.
+int legible_ink_on(BITMAP *bmp, int x, int y, int w, int h, int ink);
 
 // Every pixel of bmp except its mask colour through shown_colour, in
 // place.  Nothing at 8 bits or in the normal state.

@@ -53,7 +53,7 @@ void layout_size(int *w, int *h)
 int prepare_title_text()
 {
     std::snprintf(title_text, sizeof title_text, "%s  %s", banner_line, copyright_line);
-    title_text_colour = makecol(TITLE_R, TITLE_G, TITLE_B);
+    title_text_colour = shown_rgb(TITLE_R, TITLE_G, TITLE_B);
     return 0;
 }
 
@@ -66,11 +66,9 @@ int draw_title_bar()
         blit(logo_bitmap, draw_target, 0, 0, 14, 4, logo_bitmap->w, logo_bitmap->h);
         text_x = 30;
     }
-    // At 8 bits a packed colour is an index into the palette in force when
-    // it was packed; the panels are prepared under a logo's palette when
-    // there is a logo, the title bar is drawn under the program's own.
-    if (draw_target && bitmap_color_depth(draw_target) == 8)
-        title_text_colour = makecol(TITLE_R, TITLE_G, TITLE_B);
+    // Packed as drawn, as the display state shows it (at 8 bits from the
+    // program's own palette, whatever palette was in force before).
+    title_text_colour = shown_rgb(TITLE_R, TITLE_G, TITLE_B);
     draw_text(text_x, (cell_h - text_height(font)) / 2, title_text_colour, title_text);
     hit_map[0][77] = ZONE_QUIT_TAB;
     hit_map[0][78] = ZONE_QUIT_TAB;
@@ -115,7 +113,19 @@ int draw_main_frame()
     select_font(normal_font_no);
     draw_menu_bar(-1);
     for (int i = 0; i < COLOUR_SLOT_COUNT; ++i)
-        fill_box(2 * i, cell_h + 1, 2 * i + 2, cell_h + 3, colour_table[i]);
+        fill_box(2 * i, cell_h + 1, 2 * i + 2, cell_h + 3,
+                 i == MASK_SLOT ? shown_colour(colour_table[i]) : colour_table[i]);
+    return 0;
+}
+
+int change_display_state(int state)
+{
+    if (set_display_state(state) != 0)
+        return -1;
+    title_text_colour = shown_rgb(TITLE_R, TITLE_G, TITLE_B);
+    retake_panel_colours();
+    build_widget_bitmaps();
+    repaint_pointer_sprite();
     return 0;
 }
 
@@ -125,14 +135,14 @@ int show_splash_screen()
     layout_size(&sw, &sh);
     const int cx = sw / 3, cy = sh / 2;
     use_font(1);
-    draw_text(cx + 14, cy + 3, makecol(50, 50, 50), banner_line);
-    draw_text(cx + 13, cy + 2, makecol(250, 250, 0), banner_line);
+    draw_text(cx + 14, cy + 3, shown_rgb(50, 50, 50), banner_line);
+    draw_text(cx + 13, cy + 2, shown_rgb(250, 250, 0), banner_line);
     select_font(SPLASH_FONT);
-    draw_text(cx + 24, cy + 33, makecol(100, 100, 100), copyright_line);
-    draw_text(cx + 23, cy + 32, makecol(200, 30, 30), copyright_line);
-    draw_text(cx + 14, cy + 65, makecol(200, 0, 0), splash_line);
-    draw_text(cx + 24, cy + 109, makecol(50, 20, 40), press_key_text);
-    draw_text(cx + 23, cy + 108, makecol(0, 250, 250), press_key_text);
+    draw_text(cx + 24, cy + 33, shown_rgb(100, 100, 100), copyright_line);
+    draw_text(cx + 23, cy + 32, shown_rgb(200, 30, 30), copyright_line);
+    draw_text(cx + 14, cy + 65, shown_rgb(200, 0, 0), splash_line);
+    draw_text(cx + 24, cy + 109, shown_rgb(50, 20, 40), press_key_text);
+    draw_text(cx + 23, cy + 108, shown_rgb(0, 250, 250), press_key_text);
     select_font(normal_font_no);
     wait_event_with_pointer();
     return 0;

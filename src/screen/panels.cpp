@@ -83,6 +83,8 @@ int define_panel(int k, int col, int row, int cols, int rows, int text_slot, int
     p.y = row * cell_h;
     p.w = cols * cell_w;
     p.h = rows * cell_h;
+    p.fill_slot = fill_slot;
+    p.text_slot = text_slot;
     p.colour = slot_colour(fill_slot);
     p.text_colour = slot_colour(text_slot);
     p.saved_x = p.saved_y = 0;
@@ -91,6 +93,14 @@ int define_panel(int k, int col, int row, int cols, int rows, int text_slot, int
         destroy_bitmap(panel_bitmaps[k]);
     panel_bitmaps[k] = create_bitmap(p.w, p.h);
     return panel_bitmaps[k] ? 0 : -1;
+}
+
+void retake_panel_colours()
+{
+    for (PANEL &p : panels) {
+        p.colour = slot_colour(p.fill_slot);
+        p.text_colour = slot_colour(p.text_slot);
+    }
 }
 
 int init_panels()

@@ -27,6 +27,7 @@ struct PANEL {
     int x, y, w, h;        // the same in pixels
     int colour;            // packed fill colour, taken when defined
     int text_colour;       // packed text colour, taken when defined
+    int fill_slot, text_slot;  // the slots they were taken from
     int saved_x, saved_y;  // text origin before the last push
     int saved_panel;       // panel current before the last push
 };
@@ -43,6 +44,10 @@ extern const char panel_pattern[64];
 // number or when the bitmap cannot be made.
 int define_panel(int panel, int col, int row, int cols, int rows,
                  int text_slot, int fill_slot);
+
+// Every panel's colour and text_colour taken again from its slots, after
+// a change of the display state.
+void retake_panel_colours();
 
 // Defines panels 0..4, current_panel := -1, prepares the title bar's text
 // and colour.  Returns -1 (the new current_panel).

@@ -43,15 +43,10 @@ void free_mouse_pointer()
     pointer_sprite = pointer_under = nullptr;
 }
 
-int init_mouse_pointer()
+void repaint_pointer_sprite()
 {
-    free_mouse_pointer();
-    pointer_under = create_bitmap(POINTER_W, POINTER_H);
-    pointer_sprite = create_bitmap(POINTER_W, POINTER_H);
-    if (!pointer_under || !pointer_sprite) {
-        free_mouse_pointer();
-        return -1;
-    }
+    if (!pointer_sprite)
+        return;
     for (int i = 0; i < POINTER_H; ++i)
         for (int j = 0; j < POINTER_W; ++j) {
             int slot = MASK_SLOT;
@@ -63,6 +58,18 @@ int init_mouse_pointer()
             }
             putpixel(pointer_sprite, j, i, colour_table[slot]);
         }
+}
+
+int init_mouse_pointer()
+{
+    free_mouse_pointer();
+    pointer_under = create_bitmap(POINTER_W, POINTER_H);
+    pointer_sprite = create_bitmap(POINTER_W, POINTER_H);
+    if (!pointer_under || !pointer_sprite) {
+        free_mouse_pointer();
+        return -1;
+    }
+    repaint_pointer_sprite();
     // The masked copy skips the bitmap's own mask colour; the sprite's
     // transparent pixels hold slot 256, which is that colour (0 at 8 bits,
     // magenta above).

@@ -50,4 +50,8 @@ int is_mouse_installed();                            // 1 or 0
 // Destroys both bitmaps (tests).
 void free_mouse_pointer();
 
+// The pointer's sprite painted again from colour_table (after a change of
+// the display state); nothing when there is no sprite.
+void repaint_pointer_sprite();
+
 #endif

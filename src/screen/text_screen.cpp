@@ -116,8 +116,15 @@ void use_font(int k)
 
 int draw_text(int x, int y, int colour, const char *text)
 {
-    if (draw_target && text && font)
-        textout_ex(draw_target, font, text, x, y, colour, -1);
+    return draw_text_on(draw_target, x, y, colour, text);
+}
+
+int draw_text_on(BITMAP *bmp, int x, int y, int colour, const char *text)
+{
+    if (bmp && text && font)
+        textout_ex(bmp, font, text, x, y,
+                   legible_ink_on(bmp, x, y, text_length(font, text), text_height(font), colour),
+                   -1);
     return 0;
 }
 

@@ -61,8 +61,14 @@ FONT *numbered_font(int n);
 void use_font(int k);
 
 // Text at (x, y) on draw_target in the current font, colour packed,
-// background transparent.  A null text draws nothing.  Returns 0.
+// background transparent.  A null text draws nothing.  In the red, grey
+// and inverted display states a colour that would not stand apart from
+// the ground beneath the text gives way to white or black (legible_ink_on
+// in screen/colours).  Returns 0.
 int draw_text(int x, int y, int colour, const char *text);
+
+// draw_text on bmp.
+int draw_text_on(BITMAP *bmp, int x, int y, int colour, const char *text);
 
 // Filled rectangle, both corners included, packed colour.  Returns 0.
 int fill_box(int x1, int y1, int x2, int y2, int colour);

@@ -73,7 +73,7 @@ int draw_place_status(char *text)
     size_t length = std::strlen(shown);
     while (length > 0 && font && x + text_length(font, shown) > end_x)
         shown[--length] = '\0';
-    draw_text(x, y, makecol(STATUS_R, STATUS_G, STATUS_B), shown);
+    draw_text(x, y, shown_rgb(STATUS_R, STATUS_G, STATUS_B), shown);
     return 0;
 }
 

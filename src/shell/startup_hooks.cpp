@@ -12,12 +12,16 @@
 #include "planets/planet_database.h"
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
+#include "screen/frame.h"
 #include "screen/help.h"
 #include "screen/text_screen.h"
+#include "screen/zones.h"
+#include "shell/active_place.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell/settings_pages.h"
 #include "shell/time_setting.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 HOOK_CALLS hook_calls;
@@ -94,8 +98,22 @@ int chart_pass(int key)
 {
     ++hook_calls.chart_passes;
     hook_calls.last_chart_key = key;
+    const int state = display_state;
     run_sky_chart(key);
+    if (display_state != state)
+        redraw_chart_frame();
     return 0;
+}
+
+void redraw_chart_frame()
+{
+    draw_main_frame();
+    draw_place_status(place_status_text);
+    draw_sidereal_time_status();
+    if (julian_date_line_drawer && julian_date_line_text[0])
+        julian_date_line_drawer(julian_date_line_text);
+    draw_catalogue_heading();
+    draw_page_buttons(PAGE_CHART, 0, 0);
 }
 
 int open_help()

@@ -47,8 +47,16 @@ int start_up_planet_positions(double jd);
 // --- Main loop --------------------------------------------------------------
 
 // run_sky_chart(key) (chart/sky_view): applies the key code of the last
-// input and redraws what changed.  Returns 0.
+// input and redraws what changed; when the key changed the display state
+// (the telescope view's colour switch), the frame around the chart too
+// (redraw_chart_frame).  Returns 0.
 int chart_pass(int key);
+
+// The chart screen's frame as the display state shows it: title bar, menu
+// bar and colour strip, the place and sidereal-time line, the Julian-Day
+// line once it has been shown, the catalogue's heading and the chart's
+// buttons.
+void redraw_chart_frame();
 
 // show_help() (screen/help).  Returns 0.
 int open_help();

@@ -130,7 +130,7 @@ void draw_sidereal_time_status()
     std::snprintf(julian_day_status_text, sizeof julian_day_status_text, "JD %.3f", time_jd);
     if (!draw_target)
         return;
-    const int colour = makecol(240, 85, 85);
+    const int colour = shown_rgb(240, 85, 85);
     // Each box holds its texts whole in the font in use, within row 1.
     const int top = text_top_in_row(STATUS_ROW, STATUS_TOP), bottom = text_bottom(top);
     const int sidereal_right = text_box_right(

@@ -3,6 +3,16 @@
 
     pixels.py count  PNG X Y W H RMIN RMAX GMIN GMAX BMIN BMAX
     pixels.py extent PNG X Y W H RMIN RMAX GMIN GMAX BMIN BMAX
+    pixels.py offhue PNG red|grey [TOL]
+    pixels.py contrast PNG X Y W H
+
+offhue prints "off lit" for the whole screenshot: lit counts the pixels
+that are not black, off those of them that are not pure red (red) or
+not grey (grey), a channel allowed to stray by TOL (0), as the packing
+at 15 and 16 bits makes it.  contrast prints, times 100, the contrast ratio
+(relative luminance, the usual accessibility rule) of a text region: its
+ground is the region's most common colour, its ink the colour covering at
+least 2 % of the region that stands farthest from the ground.
 
 count prints how many pixels of the region have every channel (0..255)
 within its bounds; extent prints "left right", the absolute x of the
@@ -49,11 +59,54 @@ def mask(rgb, bounds):
     return result.to_bytes(n, "little")
 
 
+def luminance(c):
+    """Relative luminance of (r, g, b), 0..255."""
+    out = 0.0
+    for weight, v in zip((0.2126, 0.7152, 0.0722), c):
+        v /= 255.0
+        v = v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        out += weight * v
+    return out
+
+
+def ratio(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def colours(rgb):
+    """{(r, g, b): count} of a pixel run."""
+    counts = {}
+    for i in range(0, len(rgb), 3):
+        c = (rgb[i], rgb[i + 1], rgb[i + 2])
+        counts[c] = counts.get(c, 0) + 1
+    return counts
+
+
 def main(argv):
     what, png = argv[1], argv[2]
+    if what == "offhue":
+        _, _, rgb = region(png, 0, 0, 100000, 100000)
+        off = lit = 0
+        tol = int(argv[4]) if len(argv) > 4 else 0
+        for c, n in colours(rgb).items():
+            if c == (0, 0, 0):
+                continue
+            lit += n
+            if (max(c[1], c[2]) > tol if argv[3] == "red" else max(c) - min(c) > tol):
+                off += n
+        print(off, lit)
+        return 0
     x, y, w, h = (int(v) for v in argv[3:7])
     bounds = [int(v) for v in argv[7:13]]
     width, height, rgb = region(png, x, y, w, h)
+    if what == "contrast":
+        counts = colours(rgb)
+        ground = max(counts, key=counts.get)
+        least = 0.02 * sum(counts.values())
+        inks = [c for c, n in counts.items() if n >= least and c != ground]
+        print(int(100 * max((ratio(c, ground) for c in inks), default=1.0)))
+        return 0
     pixels = mask(rgb, bounds)
     if what == "count":
         print(pixels.count(1))

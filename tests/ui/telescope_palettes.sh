@@ -87,6 +87,79 @@ palettes() {
     [ "$n" = 0 ] || fail "$tag: back in the normal palette $n pixels differ from the first screen"
 }
 
+# whole_screen WIDTH HEIGHT CELL_W CELL_H ARGS...: the whole screen
+# follows the display state: the chart and its frame, and a settings page,
+# a list page, the help window and a question box opened under red.
+# Under red at most 2 % of the lit pixels are other than red, under grey
+# and inverted none has colour, the texts of the frame and of the page
+# keep 3:1 to their grounds, and the normal state gives back the very
+# page it showed before.
+whole_screen() {
+    local w=$1 h=$2 cw=$3 ch=$4
+    shift 4
+    local tag="whole-${w}x${h}" names=() name step n off lit texts
+    # 16 bits keep a channel to 5 or 6 bits: a grey may stray by a step.
+    local tol=0
+    [ "${1:-8}" = 16 ] && tol=8
+    start_xvfb "$w" "$h"
+    {
+        script_start_held_cursor
+        echo "key T"
+        echo "key alt+o"; pause "$S" "$tag-normal-page"; echo "key Esc"
+        echo "key O"; pause "$S" "$tag-red"
+        echo "key alt+o"; pause "$S" "$tag-red-page"; echo "key Esc"
+        echo "key alt+p PgDn"; pause "$S" "$tag-red-list"; echo "key Esc"
+        echo "key F1"; pause "$S" "$tag-red-help"; echo "key Esc"
+        echo "key Esc"; pause "$S" "$tag-red-box"; echo "key n n"
+        for step in grey inverse; do
+            echo "key O"; pause "$S" "$tag-$step"
+            echo "key alt+o"; pause "$S" "$tag-$step-page"; echo "key Esc"
+        done
+        echo "key O"
+        echo "key alt+o"; pause "$S" "$tag-normal-again-page"; echo "key Esc"
+        echo "key Esc n y"
+    } >"$S/script-$tag.txt"
+    (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$KORVELIN" "$@" >"$S/stdout.txt" 2>"$S/stderr.txt") &
+    PROGRAM_PID=$!
+    for name in normal-page red red-page red-list red-help red-box grey grey-page inverse \
+        inverse-page normal-again-page; do
+        names+=("$tag-$name")
+    done
+    settle_pauses "$S" "${names[@]}"
+    wait_program 30
+    [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
+    cleanup
+    XVFB_PID=
+
+    for name in red red-page red-list red-help red-box; do
+        read -r off lit < <(python3 "$UI_DIR/pixels.py" offhue "$S/$tag-$name.png" red "$tol")
+        [ $((off * 50)) -le "$lit" ] || fail "$tag: $off of $lit lit pixels are not red ($name)"
+    done
+    for name in grey grey-page inverse inverse-page; do
+        read -r off lit < <(python3 "$UI_DIR/pixels.py" offhue "$S/$tag-$name.png" grey "$tol")
+        [ "$off" -eq 0 ] || fail "$tag: $off pixels have colour ($name)"
+    done
+    # Texts, x y w h: the title and the FILE tab on every screen, the
+    # Julian-Day line over the chart, the page's first row.
+    local frame=("$cw 2 $((30 * cw)) $((ch - 4))" "$((cw + 3)) $((2 * ch + 3)) $((5 * cw)) $((ch - 6))")
+    local chart_texts=("${frame[@]}" "$((2 * cw + 1)) $((3 * ch + 2)) $((18 * cw)) $((ch - 4))")
+    local page_texts=("${frame[@]}" "$((cw + 4)) $((4 * ch + 3)) $((8 * cw)) $((ch - 6))")
+    for name in red red-page grey grey-page inverse inverse-page; do
+        texts=("${chart_texts[@]}")
+        [[ $name == *-page ]] && texts=("${page_texts[@]}")
+        for t in "${texts[@]}"; do
+            read -r tx ty tw th <<<"$t"
+            n=$(python3 "$UI_DIR/pixels.py" contrast "$S/$tag-$name.png" "$tx" "$ty" "$tw" "$th")
+            [ "$n" -ge 300 ] || fail "$tag: the text at $tx,$ty stands $n/100 to 1 from its ground ($name)"
+        done
+    done
+    n=$(shots_differ "$tag-normal-page" "$tag-normal-again-page")
+    [ "$n" = 0 ] || fail "$tag: back in the normal state $n pixels of the page differ"
+}
+
 palettes 640 480 8 16
 palettes 1280 1024 16 32 32 1280
-echo "ok: red, grey and inverted palettes over the chart and the view, readouts legible, at 640x480x8 and 1280x1024x32"
+whole_screen 640 480 8 16
+whole_screen 1024 768 12 24 16 1024
+whole_screen 1280 1024 16 32 32 1280
+echo "ok: red, grey and inverted palettes over the whole screen, texts legible, at 640x480x8, 1024x768x16 and 1280x1024x32"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/colours.h"
+#include "screen/text_screen.h"
 #include "test_allegro.h"
 
 namespace {
@@ -97,8 +98,10 @@ TEST_P(ScreenColoursDepth, DisplayStates)
     set_red_palette();
     expect_slot(depth, 15, 252, 0, 0);
     expect_entry(display_palette, 15, 63, 0, 0);
-    expect_slot(depth, 7, 132, 0, 0);
-    expect_entry(display_palette, 7, 33, 0, 0);
+    // The dark edge is the ground of the light texts on row 3: it goes
+    // down out of the reds no text reads on.
+    expect_slot(depth, 7, 69, 0, 0);
+    expect_entry(display_palette, 7, 17, 0, 0);
     expect_slot(depth, 1, 40, 0, 0);
     expect_entry(display_palette, 1, 10, 0, 0);
     EXPECT_EQ(colour_table[MASK_SLOT], mask);
@@ -145,6 +148,122 @@ TEST(ScreenColours, IconBitmapTakesSlotsAndMask)
     for (BITMAP *b : icon_bitmaps) {
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->w, 8);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every pairing of a text colour and its ground that the screen draws,
+// by slot (a negative ink is a colour packed from red, green and blue).
+struct TEXT_PAIR {
+    int ink, ground;
+    int r, g, b;  // the packed ink's colour
+    const char *what;
+};
+const TEXT_PAIR text_pairs[] = {
+    {SLOT_BLACK, SLOT_PANEL_FILL, 0, 0, 0, "page and box text on the panel"},
+    {SLOT_BLACK, 190, 0, 0, 0, "message box text, ramp start"},
+    {SLOT_BLACK, 205, 0, 0, 0, "message box text, ramp middle"},
+    {SLOT_BLACK, 219, 0, 0, 0, "message box text, ramp end"},
+    {SLOT_BLACK, 220, 0, 0, 0, "question box text, ramp start"},
+    {SLOT_BLACK, 249, 0, 0, 0, "question box text, ramp end"},
+    {SLOT_CAPTION, SLOT_BUTTON_FACE, 0, 0, 0, "button and tab captions"},
+    {SLOT_HOT_LETTER, SLOT_BUTTON_FACE, 0, 0, 0, "hot letters of the tabs"},
+    {SLOT_HIGHLIGHT, SLOT_BUTTON_FACE, 0, 0, 0, "highlighted captions"},
+    {SLOT_CAPTION, SLOT_CLOCK_BOX, 0, 0, 0, "the clock"},
+    {SLOT_HOT_LETTER, SLOT_PANEL_FILL, 0, 0, 0, "the chart's status line"},
+    {SLOT_LIGHT_EDGE, SLOT_DARK_EDGE, 0, 0, 0, "Julian-Day line and catalogue heading"},
+    {SLOT_CHART_BORDER, SLOT_BLACK, 0, 0, 0, "identification line"},
+    {SLOT_HIGHLIGHT, SLOT_BLACK, 0, 0, 0, "minor-planet names on the chart"},
+    {SLOT_HELP_TEXT, SLOT_PANEL_FILL, 0, 0, 0, "help body text"},
+    {SLOT_HIGHLIGHT, SLOT_PANEL_FILL, 0, 0, 0, "help titles"},
+    {SLOT_EDITOR_TEXT, SLOT_SUNKEN_FILL, 0, 0, 0, "field editor text"},
+    {SLOT_PLANET_LIST, SLOT_LIST_BOX, 0, 0, 0, "planet list rows"},
+    {SLOT_EDITOR_CURSOR, SLOT_CURSOR, 0, 0, 0, "skin readouts"},
+    {185, SLOT_BLACK, 0, 0, 0, "constellation labels"},
+    {-1, SLOT_BUTTON_FACE, 250, 100, 100, "title text"},
+    {-1, SLOT_BLACK, 240, 85, 85, "sidereal-time line"},
+    {-1, SLOT_BLACK, 0, 255, 0, "place line"},
+};
+
+const char *const state_names[] = {"normal", "red", "grey", "inverse"};
+
+class TextContrast : public ::testing::TestWithParam<int> {};
+
+// What every text drawing does (draw_text): the ink chosen for its ground
+// as the display state shows both.
+TEST_P(TextContrast, EveryTextStandsApartInTheDerivedStates)
+{
+    const int depth = GetParam();
+    ASSERT_EQ(install_test_allegro(depth), 0);
+    for (int state : {DISPLAY_RED, DISPLAY_GREY, DISPLAY_INVERSE}) {
+        set_normal_palette();
+        set_display_state(state);
+        for (const TEXT_PAIR &p : text_pairs) {
+            const int ink = p.ink >= 0 ? colour_table[p.ink] : shown_rgb(p.r, p.g, p.b);
+            const int ground = colour_table[p.ground];
+            const double ratio = shown_contrast(depth, legible_ink(depth, ink, ground), ground);
+            EXPECT_GE(ratio, LEGIBLE_CONTRAST)
+                << p.what << " in " << state_names[state] << " at " << depth << " bits";
+        }
+    }
+    set_normal_palette();
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, TextContrast, ::testing::Values(8, 16, 32));
+
+TEST(TextContrast, RatioFollowsRelativeLuminance)
+{
+    struct CASE { int r1, g1, b1, r2, g2, b2; double ratio; };
+    const CASE cases[] = {
+        {255, 255, 255, 0, 0, 0, 21.0},
+        {0, 0, 0, 255, 255, 255, 21.0},
+        {85, 0, 0, 0, 0, 0, 1.386},     // a pure red palette entry under red
+        {41, 0, 0, 173, 0, 0, 2.54},    // the red status line before
+        {128, 128, 128, 128, 128, 128, 1.0},
+    };
+    for (const CASE &c : cases)
+        EXPECT_NEAR(contrast_ratio(c.r1, c.g1, c.b1, c.r2, c.g2, c.b2), c.ratio, 0.01);
+}
+
+// Drawn on a memory bitmap: under red the status line's red text on the
+// panel fill, and a red text on black, come out legible; in the normal
+// state the text keeps its own colour.
+TEST(TextContrast, DrawTextTakesAnInkForItsGround)
+{
+    for (int depth : {8, 16, 32}) {
+        BITMAP *bmp = start_test_allegro(depth, 200, 40);
+        ASSERT_NE(bmp, nullptr);
+        struct CASE { int state, ink, ground; bool own_ink; };
+        const CASE cases[] = {
+            {DISPLAY_NORMAL, SLOT_HOT_LETTER, SLOT_PANEL_FILL, true},
+            {DISPLAY_RED, SLOT_HOT_LETTER, SLOT_PANEL_FILL, false},
+            {DISPLAY_RED, SLOT_HIGHLIGHT, SLOT_BLACK, false},
+            {DISPLAY_GREY, SLOT_CAPTION, SLOT_BLACK, false},
+            {DISPLAY_INVERSE, SLOT_BLACK, SLOT_PANEL_FILL, true},
+        };
+        for (const CASE &c : cases) {
+            set_normal_palette();
+            set_display_state(c.state);
+            clear_to_color(bmp, colour_table[c.ground]);
+            draw_text(2, 2, colour_table[c.ink], "MMMM");
+            int ink = -1;
+            for (int y = 0; y < 20 && ink < 0; ++y)
+                for (int x = 0; x < 60 && ink < 0; ++x)
+                    if (getpixel(bmp, x, y) != colour_table[c.ground])
+                        ink = getpixel(bmp, x, y);
+            ASSERT_GE(ink, 0) << "no text drawn at " << depth << " bits";
+            EXPECT_GE(shown_contrast(depth, ink, colour_table[c.ground]), LEGIBLE_CONTRAST)
+                << state_names[c.state] << " at " << depth << " bits";
+            if (c.own_ink) {
+                EXPECT_EQ(ink, colour_table[c.ink]) << state_names[c.state] << " keeps the ink";
+            }
+        }
+        set_normal_palette();
+        draw_target = nullptr;
+        destroy_bitmap(bmp);
     }
 }
 

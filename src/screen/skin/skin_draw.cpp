@@ -8,6 +8,7 @@
 
 #include "screen/colours.h"
 #include "screen/skin/skin.h"
+#include "screen/text_screen.h"
 
 namespace {
 
@@ -15,13 +16,8 @@ enum { GLYPHS_PER_ROW = 32, FIRST_GLYPH = 32, LAST_GLYPH = 127, LINE_STEP = 12, 
 
 bool has_skin_font() { return skin_elements[SKIN_FONT].nstates != 0; }
 
-// The skin as the display state shows it, for the telescope's pieces
-// (the framework's widgets keep the skin's own colours): the skin bitmap
-// itself at 8 bits and in the normal state, else a copy recoloured once
-// per state and skin bitmap.
+// The copy of the skin recoloured for the display state.
 SHOWN_COPY shown_skin;
-
-BITMAP *shown_skin_bitmap() { return shown_copy_of(&shown_skin, skin_bitmap, skin_bitmap_serial); }
 
 void copy_bitmap_part(BITMAP *from, BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h,
                       bool masked)
@@ -32,11 +28,6 @@ void copy_bitmap_part(BITMAP *from, BITMAP *bmp, int sx, int sy, int dx, int dy,
         masked_blit(from, bmp, sx, sy, dx, dy, w, h);
     else
         blit(from, bmp, sx, sy, dx, dy, w, h);
-}
-
-void copy_from_shown_skin(BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h, bool masked)
-{
-    copy_bitmap_part(shown_skin_bitmap(), bmp, sx, sy, dx, dy, w, h, masked);
 }
 
 // Contrast of two colours as shown: the largest difference of a channel.
@@ -99,9 +90,11 @@ int readout_text_colour(BITMAP *bmp, int x, int y, int w, int h)
     return colour_table[best];
 }
 
+BITMAP *shown_skin_bitmap() { return shown_copy_of(&shown_skin, skin_bitmap, skin_bitmap_serial); }
+
 void copy_from_skin(BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h, bool masked)
 {
-    copy_bitmap_part(skin_bitmap, bmp, sx, sy, dx, dy, w, h, masked);
+    copy_bitmap_part(shown_skin_bitmap(), bmp, sx, sy, dx, dy, w, h, masked);
 }
 
 int draw_skin_element(BITMAP *bmp, int e, int x, int y)
@@ -112,14 +105,14 @@ int draw_skin_element(BITMAP *bmp, int e, int x, int y)
     const long long sy = (long long)s.src_y + (long long)s.state * s.h;
     if (sy > INT_MAX)
         return 0;
-    copy_from_shown_skin(bmp, s.src_x, (int)sy, x + s.x, y + s.y, s.w, s.h, true);
+    copy_from_skin(bmp, s.src_x, (int)sy, x + s.x, y + s.y, s.w, s.h, true);
     return 0;
 }
 
 int draw_telescope_mask(BITMAP *bmp, int x, int y)
 {
     const SKIN_ELEMENT &m = skin_elements[SKIN_TELESCOPE_MASK];
-    copy_from_shown_skin(bmp, m.src_x, m.src_y, x + m.x, y + m.y, m.w, m.h, true);
+    copy_from_skin(bmp, m.src_x, m.src_y, x + m.x, y + m.y, m.w, m.h, true);
     return 0;
 }
 
@@ -144,7 +137,7 @@ int draw_skin_text(BITMAP *bmp, int e, int x, int y, const char *text, int line)
         const int tx = x + d.x + (d.w - text_length(font, text)) / 2;
         const int ty = y + d.y + (d.h - text_height(font)) / 2 + LINE_STEP * line;
         const int colour = readout_text_colour(bmp, x + d.x, y + d.y, d.w, d.h);
-        textout_ex(bmp, font, text, tx, ty, colour, -1);
+        draw_text_on(bmp, tx, ty, colour, text);
         return 0;
     }
     const SKIN_ELEMENT &f = skin_elements[SKIN_FONT];
@@ -155,7 +148,7 @@ int draw_skin_text(BITMAP *bmp, int e, int x, int y, const char *text, int line)
             break;
         int gx, gy;
         if (get_skin_glyph_origin((unsigned char)text[j], &gx, &gy) == 0)
-            copy_from_shown_skin(bmp, gx, gy, (int)tx, ty, f.w, f.h, false);
+            copy_from_skin(bmp, gx, gy, (int)tx, ty, f.w, f.h, false);
     }
     return 0;
 }

@@ -59,9 +59,15 @@ int readout_text_colour(BITMAP *bmp, int x, int y, int w, int h);
 // (screen/colours.h): recoloured above 8 bits, as the palette recolours
 // them at 8 bits.
 
-// Copies w x h from (sx, sy) of the skin bitmap to (dx, dy) of bmp, with
-// the mask colour transparent when masked.  Nothing without a skin
-// bitmap, for an empty rectangle or a bitmap of another depth.
+// The skin bitmap as the display state shows it: itself at 8 bits and in
+// the normal state (and when there is none), else a copy recoloured once
+// per state and skin bitmap.  The framework's widgets are drawn from it
+// too.
+BITMAP *shown_skin_bitmap();
+
+// Copies w x h from (sx, sy) of the skin bitmap as shown to (dx, dy) of
+// bmp, with the mask colour transparent when masked.  Nothing without a
+// skin bitmap, for an empty rectangle or a bitmap of another depth.
 void copy_from_skin(BITMAP *bmp, int sx, int sy, int dx, int dy, int w, int h, bool masked);
 
 #endif

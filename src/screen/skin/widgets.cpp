@@ -109,7 +109,7 @@ BITMAP *make_widget(int w, int h, int e, int frame, bool pressed)
         draw_raised_button(b, 0, 0, w, h);
     if (skin_from_file && skin_bitmap) {
         const SKIN_ELEMENT &s = skin_elements[e];
-        stretch_blit_smooth(skin_bitmap, b, s.x, s.y + frame * s.h, s.w, s.h, 0, 0, w, h);
+        stretch_blit_smooth(shown_skin_bitmap(), b, s.x, s.y + frame * s.h, s.w, s.h, 0, 0, w, h);
     }
     return b;
 }
@@ -207,7 +207,7 @@ int draw_skinned_flag(BITMAP *bmp, int x, int y, int w, int h, int state)
     const SKIN_ELEMENT &e = skin_elements[SKIN_FLAG_BLANK];
     if (skin_from_file > 0 && e.nstates != 0 && skin_bitmap && bmp) {
         const int frame = frame_within(state, SKIN_FLAG_BLANK);
-        stretch_blit_smooth(skin_bitmap, bmp, e.x, e.y + frame * e.h, e.w, e.h, x, y, w, h);
+        stretch_blit_smooth(shown_skin_bitmap(), bmp, e.x, e.y + frame * e.h, e.w, e.h, x, y, w, h);
         return 1;
     }
     if (state != 0)
