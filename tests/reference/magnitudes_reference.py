@@ -34,9 +34,10 @@ import sys
 
 import ephem
 
+from ephem_records import DJD, elliptical
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-DJD = 2415020.0  # ephem dates count days from JD 2415020.0
 GAUSS_DEG = 0.9856076686  # degrees a day at 1 AU
 
 RECORD = struct.Struct('<i20si' + 'f' * 14)
@@ -58,23 +59,6 @@ def read_database(path):
         out.append(dict(number=number, epoch=epoch, h=h, g=g, m=m, w=w, node=node, inc=inc,
                         e=e, n=n, a=a))
     return out
-
-
-def elliptical(r):
-    b = ephem.EllipticalBody()
-    b._inc = r['inc']
-    b._Om = r['node']
-    b._om = r['w']
-    b._a = r['a']
-    b._e = r['e']
-    b._M = r['m']
-    b._epoch_M = ephem.Date(r['epoch'] - DJD)
-    b._epoch = ephem.J2000
-    b._H = r['h']
-    # The program takes a slope outside 0..1 (some records hold small
-    # negative ones) or one that is no number as the standard 0.15.
-    b._G = r['g'] if 0.0 <= r['g'] <= 1.0 else 0.15
-    return b
 
 
 def phase_angle(body, jd):

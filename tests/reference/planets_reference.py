@@ -25,9 +25,10 @@ import sys
 
 import ephem
 
+from ephem_records import DJD, elliptical
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-DJD = 2415020.0  # ephem dates count days from JD 2415020.0
 
 RECORD = struct.Struct('<i20si' + 'f' * 14)
 
@@ -53,21 +54,6 @@ def g(x):
 def astrometric(body, jd):
     body.compute(ephem.Date(jd - DJD), epoch=ephem.J2000)
     return float(body.a_ra) * 12.0 / math.pi, math.degrees(float(body.a_dec))
-
-
-def elliptical(r):
-    b = ephem.EllipticalBody()
-    b._inc = r['inc']
-    b._Om = r['node']
-    b._om = r['w']
-    b._a = r['a']
-    b._e = r['e']
-    b._M = r['m']
-    b._epoch_M = ephem.Date(r['epoch'] - DJD)
-    b._epoch = ephem.J2000
-    b._H = r['h']
-    b._G = 0.15
-    return b
 
 
 def main():

@@ -19,13 +19,6 @@ wait_for_window
 # Focus follows the pointer; below the chart it moves nothing.
 xdotool mousemove 600 470
 
-# Each key waits until the program has drawn what it asked for: a key that
-# arrives while it still works is typed ahead and dropped.
-press() {
-    xdotool key "$1" 2>/dev/null
-    wait_idle
-}
-box_shown() { ! is_black "$1" 320 208; }
 # changed A B: pixels of the chart area that differ between two shots.
 changed() {
     convert "$S/$1.png" -crop "${CW}x${CH}+$CX+$CY" +repage "$S/a.png"
@@ -37,10 +30,10 @@ answer_startup_boxes press Return
 # The library sees the pointer only when it moves inside the window: move
 # it once more, below the chart, where the cursor does not follow it.
 xdotool mousemove 601 471
-sleep 0.2
+wait_idle
 xdotool mousemove 600 470
-sleep 1
-shot plain
+wait_idle
+settled_shot plain
 box_shown plain && fail "a box is still shown over the chart"
 n=$(count_pixels plain $CX $CY $CW $CH 40 255 40 255 40 255)
 [ "$n" -gt 1500 ] || fail "the chart shows only $n star pixels"

@@ -137,12 +137,6 @@ start_xvfb 1024 768
 (cd "$S" && TZ=UTC KORVELIN_SCRIPT="$S/script.txt" exec "$PROGRAM" 1024 32 >"$S/stdout.txt" 2>"$S/stderr.txt") &
 PROGRAM_PID=$!
 
-step() {
-    wait_for_file "$S/$1.ready" 30
-    sleep 0.3
-    shot "$1"
-}
-
 # check SHOT NAME KIND SIZE R G B EX EY TOLERANCE: the mark within 8
 # pixels of (EX, EY) and its distance from there; fails above TOLERANCE.
 check() {
@@ -155,7 +149,7 @@ check() {
     awk -v e="$err" -v t="${10}" 'BEGIN { exit !(e <= t) }' || fail "$1: $2 $err pixels from its place"
 }
 
-step zoom0
+ready_shot zoom0 30
 # Stars: plenty of lit pixels over the chart.
 n=$(count_pixels zoom0 $CHART_X $CHART_Y $W $H 40 255 40 255 40 255)
 [ "$n" -gt 3000 ] || fail "whole sky: only $n star pixels"
@@ -166,7 +160,7 @@ touch "$S/zoom0.go"
 
 # Zoom 6: 23.47 pixels a degree; the mark radius is a quarter of that.
 for o in Sun Moon Jupiter; do
-    step "$o"
+    ready_shot "$o" 30
     case $o in
         Sun) read -r x y <<<"$(pixel_of 6 "${CRA[$o]}" "${CDEC[$o]}" "$SUN_RA" "$SUN_DEC")"
              check "$o" Sun circle 5 252 0 0 "$x" "$y" 2.39 ;;

@@ -143,19 +143,45 @@ shot() {
     xwd -root -silent | convert xwd:- "$SCRATCH/$1.png" || fail "screenshot $1"
 }
 
-# answer_startup_boxes COMMAND...: waits for each of the four boxes of a
-# start without a default project (splash, no project, the catalogue, the
-# database) to show, by the test's own box_shown, and answers it with
-# COMMAND (which sends Return its own way).
+# press KEY: one real key press through X, then waits until the program
+# has taken it (wait_idle): a key that arrives while it still works on
+# the one before is typed ahead and dropped.
+press() {
+    xdotool key "$1" 2>/dev/null
+    wait_idle
+}
+
+# box_shown NAME: a box (panel 3) stands over the middle of the screen in
+# screenshot NAME: fewer than half the pixels of BOX_AREA ("X Y W H", by
+# default 310 203 20 10: inside panel 3 at 640 x 480, clear of its texts)
+# are black.  The chart there is black but for a few stars, grid lines
+# and the cursor.  no_box NAME: the opposite.
+box_shown() {
+    local area
+    read -r -a area <<<"${BOX_AREA:-310 203 20 10}"
+    [ "$(count_pixels "$1" "${area[@]}" 0 20 0 20 0 20)" -lt $(( area[2] * area[3] / 2 )) ]
+}
+no_box() {
+    ! box_shown "$1"
+}
+
+# splash_shown NAME: the splash screen's "Press a key to continue." in
+# (0, 250, 250) at (cx + 23, cy + 108), cx = 213, cy = 240 of a 640 x 480
+# screen, shows in screenshot NAME.
+splash_shown() {
+    [ "$(count_pixels "$1" 230 344 200 20 0 10 240 255 240 255)" -gt 40 ]
+}
+
+# answer_startup_boxes COMMAND...: waits for each of the four screens of
+# a 640 x 480 start without a default project to show (the splash by
+# splash_shown; no project, the catalogue and the database by box_shown)
+# and answers it with COMMAND (which sends Return its own way).
 answer_startup_boxes() {
-    local box
+    local box shown
     for box in splash project catalogue database; do
-        for _ in $(seq 50); do
-            running || fail "program ended at the $box box"
-            shot "$box"
-            box_shown "$box" && break
-            sleep 0.2
-        done
+        shown=box_shown
+        [ "$box" = splash ] && shown=splash_shown
+        until_shown "$box" "$shown"
         "$@"
     done
 }
@@ -208,16 +234,10 @@ script_start_no_project() {
 }
 
 # shoot_pauses DIR NAME...: for each pause in turn, waits for the program
-# to reach it, takes screenshot NAME and lets the program go on.
+# to reach it, takes screenshot NAME once the program waits idle and the
+# screen has stopped changing (ready_to_shoot) and lets the program go on.
 shoot_pauses() {
-    local dir=$1 name
-    shift
-    for name in "$@"; do
-        wait_for_file "$dir/$name.ready"
-        sleep 0.4
-        shot "$name"
-        touch "$dir/$name.go"
-    done
+    settle_pauses "$@"
 }
 
 # settled_shot NAME: screenshot NAME once the screen has stopped changing
@@ -236,15 +256,24 @@ settled_shot() {
     fail "the screen kept changing for $1"
 }
 
-# settle_pauses DIR NAME...: shoot_pauses with settled screenshots.
+# settle_pauses DIR NAME...: shoot_pauses under its other name.
 settle_pauses() {
     local dir=$1 name
     shift
     for name in "$@"; do
         wait_for_file "$dir/$name.ready"
-        settled_shot "$name"
+        ready_to_shoot "$name"
         touch "$dir/$name.go"
     done
+}
+
+# ready_to_shoot NAME: for a program that has reached a pause (its mark
+# is made as the input wait starts, just before that wait shows the back
+# buffer): waits until it waits idle, then takes screenshot NAME once the
+# screen has stopped changing.
+ready_to_shoot() {
+    wait_idle
+    settled_shot "$1"
 }
 
 # pixel NAME X Y: "r g b" (0..255) of one pixel of a screenshot
@@ -300,12 +329,12 @@ wait_program() {
 }
 
 # A test whose device script marks NAME.ready and then waits for NAME.go:
-# ready_shot NAME waits for the mark, lets the screen settle and takes the
-# screenshot NAME; go_on NAME lets the script go on.
+# ready_shot NAME [SECONDS] waits for the mark (within SECONDS, 20), then
+# takes the screenshot NAME (ready_to_shoot); go_on NAME lets the script
+# go on.
 ready_shot() {
-    wait_for_file "$SCRATCH/$1.ready"
-    sleep 0.4
-    shot "$1"
+    wait_for_file "$SCRATCH/$1.ready" "${2:-20}"
+    ready_to_shoot "$1"
 }
 go_on() {
     touch "$SCRATCH/$1.go"

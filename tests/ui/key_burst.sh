@@ -14,9 +14,8 @@ unset KORVELIN_SCRIPT
 PROGRAM_PID=$!
 
 # Cells are 10 x 20; panel 3 covers x 200..599, y 100..419.
-BOX_X=400 BOX_Y=260   # inside panel 3, clear of its texts
-TITLE_X=100 TITLE_Y=8 # the title bar
-box_shown() { ! is_black "$1" $BOX_X $BOX_Y; }
+BOX_AREA="390 255 20 10"   # inside panel 3, clear of its texts (box_shown)
+TITLE_X=100 TITLE_Y=8      # the title bar
 title_shown() { ! is_black "$1" $TITLE_X $TITLE_Y; }
 
 wait_for_window

@@ -31,10 +31,8 @@ key Esc n y
 SCRIPT
     (cd "$S" && KORVELIN_SCRIPT="$S/$name.txt" exec "$RUN/korvelin" "$@" >"$S/$name.out" 2>&1) &
     PROGRAM_PID=$!
-    wait_for_file "$S/$name.ready"
-    sleep 0.4
-    shot "$name"
-    touch "$S/$name.go"
+    ready_shot "$name"
+    go_on "$name"
     wait_program 20
     [ "$STATUS" -eq 0 ] || fail "$name: ended with status $STATUS"
 }
@@ -97,10 +95,8 @@ key y
 SCRIPT
 (cd "$S" && KORVELIN_SCRIPT="$S/choose.txt" exec "$RUN/korvelin" >"$S/choose.out" 2>&1) &
 PROGRAM_PID=$!
-wait_for_file "$S/saved.ready"
-sleep 0.4
-shot saved
-touch "$S/saved.go"
+ready_shot saved
+go_on saved
 wait_program 20
 [ "$STATUS" -eq 0 ] || fail "choose: ended with status $STATUS"
 # F2 wrote both place files and the exit the project, naming place 12.

@@ -19,17 +19,13 @@ GRID_X=628 GRID_Y=88
 wait_for_window
 xdotool mousemove 600 470
 
-# A box over the chart: its background fills the middle of the screen,
-# where the chart is black but for the stars and the grid.
-box_shown() { [ "$(count_pixels "$1" 200 100 100 50 0 20 0 20 0 20)" -lt 2500 ]; }
-return_and_pause() { xdotool key Return; sleep 0.5; }
-answer_startup_boxes return_and_pause
+answer_startup_boxes press Return
 # The pointer on the # button: outside the chart, so the cursor stays.
 xdotool mousemove $GRID_X $GRID_Y
-sleep 0.3
+wait_idle
 xdotool mousemove $((GRID_X + 1)) $GRID_Y
-sleep 0.5
-shot plain
+wait_idle
+settled_shot plain
 box_shown plain && fail "a box is still shown over the chart"
 
 # Grid lines in slot 1 (0, 0, 120): thousands of pixels when drawn.
@@ -47,8 +43,8 @@ xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
 until_shown held has_grid
-sleep 1
-shot held_settled
+wait_idle
+settled_shot held_settled
 has_grid held_settled || fail "a held press toggled the grid more than once"
 # A quick right click: "EXIT!! Save PROJECT file first???", no, then
 # "REALLY EXIT ??????", no: back on the chart.
@@ -58,14 +54,11 @@ xdotool key n
 second_box() { box_shown "$1" && [ "$(shots_differ exit_question "$1")" -gt 100 ]; }
 until_shown really_exit second_box
 xdotool key n
-no_box() { ! box_shown "$1"; }
 until_shown back_on_chart no_box
 xdotool mousemove 600 470
-sleep 0.3
-xdotool key Escape
-sleep 0.5
-xdotool key n
-sleep 0.5
+wait_idle
+press Escape
+press n
 xdotool key y
 wait_program 20
 [ "$STATUS" -eq 0 ] || fail "exit ended with status $STATUS"

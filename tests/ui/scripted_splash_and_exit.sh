@@ -37,19 +37,8 @@ convert -size 64x32 xc:'rgb(0,200,0)' BMP3:"$S/kvllogo.bmp" || fail "cannot make
 (cd "$S" && KORVELIN_SCRIPT="$S/script.txt" exec "$KORVELIN" 1024 16 b >"$S/stdout.txt" 2>"$S/stderr.txt") &
 PROGRAM_PID=$!
 
-# step NAME: waits until the program is waiting at NAME, lets the back
-# buffer reach the screen, takes the screenshot.
-step() {
-    wait_for_file "$S/$1.ready"
-    sleep 0.4
-    shot "$1"
-}
-go() {
-    touch "$S/$1.go"
-}
-
 # The splash screen at cx = 1024 / 3 = 341, cy = 384.
-step splash
+ready_shot splash
 # Banner (250, 250, 0) at (cx + 13, cy + 2); at 16 bits 250 reads back as 255 or 250.
 n=$(count_pixels splash 340 380 400 30 240 255 240 255 0 20)
 [ "$n" -gt 30 ] || fail "splash: no yellow banner ($n pixels)"
@@ -69,41 +58,41 @@ n=$(count_pixels splash 340 488 400 24 0 10 240 255 240 255)
 [ "$(count_pixels splash 470 86 84 52 0 10 190 210 0 10)" -eq 2048 ] || fail "splash: logo larger than itself"
 # Nothing of the frame yet: the title bar is black.
 is_black splash 200 10 || fail "splash: title bar drawn too early"
-go splash
+go_on splash
 
 # Panel 3 (column 20, row 5, 40 x 16 cells of 12 x 24): x 240..719, y 120..503.
-step error_box
+ready_shot error_box
 is_black error_box 480 300 && fail "error box not shown"
 is_black error_box 200 10 || fail "error box: frame drawn before it"
-go error_box
+go_on error_box
 
-step message_box
+ready_shot message_box
 is_black message_box 480 300 && fail "message box not shown"
 is_black message_box 200 10 && fail "message box: no title bar"
-go message_box
+go_on message_box
 
-step chart
+ready_shot chart
 is_black chart 480 300 || fail "chart: a box is still shown"
 is_black chart 200 10 && fail "chart: no title bar"
 # The menu tabs of row 2 (y 48..71) are drawn.
 n=$(count_pixels chart 12 50 900 20 150 255 150 255 150 255)
 [ "$n" -gt 1000 ] || fail "chart: no menu tabs ($n light pixels)"
-go chart
+go_on chart
 
-step question1
+ready_shot question1
 is_black question1 480 300 && fail "first exit question not shown"
-go question1
-step question2
+go_on question1
+ready_shot question2
 is_black question2 480 300 && fail "second exit question not shown"
-go question2
+go_on question2
 
-step stayed
+ready_shot stayed
 running || fail "the program ended after Esc, N, N"
 is_black stayed 480 300 || fail "after Esc, N, N the chart is not back"
 # The chart screen is what it was before the questions.
 diff_pixels=$(compare -metric AE -fuzz 2% "$S/chart.png" "$S/stayed.png" null: 2>&1 | cut -d' ' -f1)
 [ "$diff_pixels" -lt 2000 ] || fail "after Esc, N, N the screen differs in $diff_pixels pixels"
-go stayed
+go_on stayed
 
 wait_program 20
 [ "$STATUS" -eq 0 ] || fail "Esc, N, Y ended with status $STATUS"

@@ -43,10 +43,8 @@ key Esc n y
 SCRIPT
 (cd "$S/run" && KORVELIN_SCRIPT="$S/script.txt" exec "$S/bin/korvelin" >"$S/stdout.txt" 2>"$S/stderr.txt") &
 PROGRAM_PID=$!
-wait_for_file "$S/chart.ready" 20
-sleep 0.5
-shot chart
-touch "$S/chart.go"
+ready_shot chart
+go_on chart
 wait_program 20
 [ "$STATUS" -eq 0 ] || fail "ended with status $STATUS"
 echo "ok: special files refused as missing ones, the start never blocks"

@@ -27,10 +27,6 @@ xdotool mousemove 630 470
 
 # Each key waits until the program has taken the one before: a key that
 # arrives while it still works is typed ahead and dropped.
-press() {
-    xdotool key "$1" 2>/dev/null
-    wait_idle
-}
 alt() {
     xdotool keydown alt 2>/dev/null
     sleep 0.03

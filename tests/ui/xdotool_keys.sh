@@ -12,18 +12,10 @@ unset KORVELIN_SCRIPT
 (cd "$SCRATCH" && exec "$KORVELIN" >"$SCRATCH/stdout.txt" 2>"$SCRATCH/stderr.txt") &
 PROGRAM_PID=$!
 
-# Cells are 8 x 16; panel 3 covers x 160..479, y 80..335.
-BOX_X=320 BOX_Y=208   # inside panel 3, clear of its texts
+# Cells are 8 x 16; panel 3 covers x 160..479, y 80..335 (box_shown).
 TITLE_X=100 TITLE_Y=8 # the title bar
-
-box_shown() { ! is_black "$1" $BOX_X $BOX_Y; }
-no_box() { is_black "$1" $BOX_X $BOX_Y; }
 title_shown() { ! is_black "$1" $TITLE_X $TITLE_Y; }
 
-splash_shown() {
-    # "Press a key to continue." in (0, 250, 250) at (cx + 23, cy + 108), cx = 213, cy = 240
-    [ "$(count_pixels "$1" 230 344 200 20 0 10 240 255 240 255)" -gt 40 ]
-}
 # The mode line in (200, 0, 0) at (cx + 14, cy + 65).
 mode_line_shown() {
     [ "$(count_pixels splash 220 300 260 24 150 255 0 40 0 40)" -gt 50 ]   # nearest palette colour at 8 bits
@@ -34,12 +26,8 @@ wait_for_window
 # window; keys go through XTEST as from a keyboard.
 xdotool mousemove 500 400
 
-# Each key or click waits until the program has taken the one before: a
-# key that arrives while it still works is typed ahead and dropped.
-press() {
-    xdotool key "$1" 2>/dev/null
-    wait_idle
-}
+# Each key (press) or click waits until the program has taken the one
+# before.
 # click X Y: press and release apart, so that the polled button state sees it
 click() {
     xdotool mousemove "$1" "$2"

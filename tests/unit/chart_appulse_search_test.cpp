@@ -122,7 +122,8 @@ protected:
 
 }  // namespace
 
-// The Part's cases for a large catalogue, and the rule written out.
+// Cells searched around objects near the edges of their cell in a large
+// catalogue, and the rule written out.
 TEST_F(ChartAppulseSearchTest, CellsSearchedAroundAnObject)
 {
     const int band7 = 24 * 7;
@@ -196,7 +197,11 @@ TEST_F(ChartAppulseSearchTest, RadiusZeroAndLimits)
     EXPECT_EQ(search_star_appulses(0, 10.0, HUGE_VAL, 1.0), 0);
 }
 
-// Cell tables pointing outside the stars loaded are kept within them.
+// Cell tables pointing outside the stars loaded are kept within them: the
+// first level's count past the end stops at the last star (the one given,
+// which sorts after the filler), the second level's start below 0 begins
+// at the first (filler near the pole, out of reach).  The given star is
+// found once, and nothing else.
 TEST_F(ChartAppulseSearchTest, DamagedCellTablesStayInTheStore)
 {
     install_catalogue({make_star(10.0, -5.0, 1)}, 16000);
@@ -206,8 +211,10 @@ TEST_F(ChartAppulseSearchTest, DamagedCellTablesStayInTheStore)
     level2_cell_starts[cell] = -100;
     level2_cell_counts[cell] = 200;
     star_level_counts[1] = 1;
-    search_star_appulses(0, 10.0, -5.0, 1.0);
-    SUCCEED();
+    EXPECT_EQ(search_star_appulses(0, 10.0, -5.0, 1.0), 1);
+    ASSERT_EQ(appulse_count, 1);
+    EXPECT_EQ(appulses[0].other, star_count - 1);
+    EXPECT_EQ(stars[appulses[0].other].number, 1);
 }
 
 // A fall-back file of more than 15999 stars brings no cell index: the

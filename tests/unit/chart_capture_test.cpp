@@ -37,7 +37,7 @@ TEST(ChartCaptureName, FromTheObjectsName)
     };
     for (const auto &c : cases) {
         char out[CAPTURE_NAME_SIZE];
-        EXPECT_EQ(make_capture_name(out, c.name, c.count), 0);
+        make_capture_name(out, c.name, c.count);
         EXPECT_STREQ(out, c.want) << (c.name ? c.name : "(null)");
     }
 }

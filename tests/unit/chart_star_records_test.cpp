@@ -106,7 +106,7 @@ TEST_F(StarRecordsTest, FindByNumberGivesTheLowestIndex)
 
 TEST_F(StarRecordsTest, SelectStarFillsTheSettingsAndStaysInTheStore)
 {
-    EXPECT_EQ(select_star(0), 0);
+    select_star(0);
     EXPECT_EQ(set_ints[SI_STAR_INDEX], 0);
     EXPECT_EQ(set_ints[SI_STAR_NUMBER], tycho_number(1234, 567, 1));
     EXPECT_DOUBLE_EQ(set_doubles[SD_STAR_MAG], -1.46);
@@ -116,12 +116,12 @@ TEST_F(StarRecordsTest, SelectStarFillsTheSettingsAndStaysInTheStore)
     EXPECT_EQ(selected_star, 0);
 
     // A project's index survives when the catalogue is not loaded yet.
-    EXPECT_EQ(select_star(5000), 0);
+    select_star(5000);
     EXPECT_EQ(selected_star, 5000);
     // Outside the capacity (a damaged project file): star 0.
     for (int bad : {-1, (int)MAX_STARS, 0x7fffffff}) {
         selected_star = 3;
-        EXPECT_EQ(select_star(bad), 0);
+        select_star(bad);
         EXPECT_EQ(selected_star, 0);
         EXPECT_EQ(set_ints[SI_STAR_INDEX], 0);
     }
@@ -129,19 +129,19 @@ TEST_F(StarRecordsTest, SelectStarFillsTheSettingsAndStaysInTheStore)
 
 TEST_F(StarRecordsTest, CentreChartOnStarSetsCursorAndCentre)
 {
-    EXPECT_EQ(centre_chart_on_star(1), 0);
+    centre_chart_on_star(1);
     EXPECT_DOUBLE_EQ(cursor_ra, (double)stars[1].ra);
     EXPECT_DOUBLE_EQ(chart_centre_ra, (double)stars[1].ra);
     EXPECT_DOUBLE_EQ(cursor_dec, (double)stars[1].dec);
     EXPECT_DOUBLE_EQ(chart_centre_dec, (double)stars[1].dec);
-    EXPECT_EQ(centre_chart_on_star(-3), 0);
+    centre_chart_on_star(-3);
     EXPECT_DOUBLE_EQ(cursor_ra, (double)stars[1].ra);
 }
 
 TEST_F(StarRecordsTest, StarListLine)
 {
     char line[STAR_LIST_LINE_SIZE];
-    EXPECT_EQ(format_star_list_line(0, line), 0);
+    format_star_list_line(0, line);
     EXPECT_STREQ(line, "0       1234-567-1    6 45 09.0  -16 42 58  -1.46  A0");
     catalogue_type = CATALOGUE_HIPPARCOS;
     format_star_list_line(2, line);

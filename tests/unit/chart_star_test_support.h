@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "state/settings.h"
 #include "scratch_directory.h"
+#include "whole_file.h"
 
 inline STAR make_star(int32_t number, int mag100, const char *spectral, float ra, float dec)
 {
@@ -47,13 +48,8 @@ struct SCRATCH_DATA_DIR {
 
 inline std::vector<unsigned char> read_bytes(const std::string &path)
 {
-    std::vector<unsigned char> out;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back((unsigned char)c);
-    std::fclose(f);
-    return out;
+    const std::string bytes = read_whole_file(path);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 inline void write_bytes(const std::string &path, const std::vector<unsigned char> &bytes)

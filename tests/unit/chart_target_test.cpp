@@ -57,7 +57,7 @@ TEST_F(ChartTargetTest, StartsAtTwelveHoursOnTheEquator)
 
 TEST_F(ChartTargetTest, Position)
 {
-    EXPECT_EQ(set_chart_target(18.5, -23.25), 0);
+    set_chart_target(18.5, -23.25);
     expect_target(18.5, -23.25);
 }
 
@@ -66,15 +66,15 @@ TEST_F(ChartTargetTest, PlanetTakesTheFloatPosition)
 {
     planet_positions[42].ra = 3.1234567f;
     planet_positions[42].dec = -12.345678f;
-    EXPECT_EQ(set_chart_target_planet(42), 0);
+    set_chart_target_planet(42);
     expect_target((double)3.1234567f, (double)-12.345678f);
     EXPECT_NE(cursor_ra, 3.1234567);
 
     set_chart_target(1.0, 2.0);
-    EXPECT_EQ(set_chart_target_planet(-1), 0);
-    EXPECT_EQ(set_chart_target_planet(MAX_PLANET_SLOTS), 0);
+    set_chart_target_planet(-1);
+    set_chart_target_planet(MAX_PLANET_SLOTS);
     planet_levels[42] = LEVEL_NONE;   // an orbit that gives no place
-    EXPECT_EQ(set_chart_target_planet(42), 0);
+    set_chart_target_planet(42);
     expect_target(1.0, 2.0);
 }
 

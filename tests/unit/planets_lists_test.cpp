@@ -80,7 +80,7 @@ TEST_F(PlanetListsTest, BothOrdersAreStableWithinAKey)
     planet_levels[46] = LEVEL_NONE;
     for (int i = 0; i < MAX_PLANET_SLOTS; ++i)
         opposition_order[i] = ra_order[i] = 0;
-    ASSERT_EQ(sort_planets_by_opposition_and_ra(jd), 0);
+    sort_planets_by_opposition_and_ra(jd);
 
     EXPECT_EQ(opposition_order[0], 20);   // at the anti-solar point, lowest slot first
     EXPECT_EQ(opposition_order[1], 30);
@@ -130,7 +130,7 @@ TEST_F(PlanetListsTest, ObjectsWithoutAPlaceAreNeverUsedAsOne)
     planets[13] = test_planet(6, "Twin", 3.3f);   // Ceres' orbit: a pair with it
     planet_count = 14;
     const std::vector<int> placeless = {8, 10, 11, 12};
-    ASSERT_EQ(compute_all_planet_positions(jd), 0);
+    compute_all_planet_positions(jd);
     for (int slot : placeless) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(planet_levels[slot], LEVEL_NONE);

@@ -411,7 +411,7 @@ TEST(PlanetSources, MajorPlanetRecordsFromAStateFunction)
     // Pluto at J2000 from the mean set: M = L - perihelion, w = perihelion - node.
     PLANET pluto;
     std::memset(&pluto, 0, sizeof pluto);
-    ASSERT_EQ(make_pluto_record(2451545.0, &pluto), 0);
+    make_pluto_record(2451545.0, &pluto);
     EXPECT_FLOAT_EQ(pluto.semi_major_axis, 39.48211675f);
     EXPECT_NEAR(pluto.mean_anomaly, 238.92903833 - 224.06891629, 1e-4);
     EXPECT_NEAR(pluto.arg_perihelion, 224.06891629 - 110.30393684, 1e-4);

@@ -21,6 +21,7 @@
 #include "state/status.h"
 #include "scratch_directory.h"
 #include "write_limit.h"
+#include "whole_file.h"
 
 // The data lines of the reference fixture tests/fixtures/NAME: all but the
 // empty lines and the comments (#).
@@ -134,19 +135,7 @@ protected:
         ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
         std::fclose(f);
     }
-    std::string read_bytes(const char *name) const
-    {
-        std::string out;
-        FILE *f = std::fopen(path(name).c_str(), "rb");
-        if (!f)
-            return out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            out.append(buf, n);
-        std::fclose(f);
-        return out;
-    }
+    std::string read_bytes(const char *name) const { return read_whole_file(path(name)); }
 };
 
 #endif

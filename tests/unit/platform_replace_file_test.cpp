@@ -15,6 +15,7 @@
 #include "platform/replace_file.h"
 #include "scratch_directory.h"
 #include "write_limit.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ std::vector<std::string> names_in(const std::string &dir)
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string read_all(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 struct ReplaceFile : ::testing::Test {
@@ -58,7 +51,7 @@ struct ReplaceFile : ::testing::Test {
 TEST_F(ReplaceFile, NewContentReplacesTheOld)
 {
     ASSERT_EQ(replace_file(path.c_str(), "new", 3), 0);
-    EXPECT_EQ(read_all(path), "new");
+    EXPECT_EQ(read_whole_file(path), "new");
     EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
 }
 
@@ -68,7 +61,7 @@ TEST_F(ReplaceFile, FailedWriteKeepsTheOldFile)
     ASSERT_EQ(open_replacement(&r, path.c_str()), 0);
     std::fputs("half written", r.file);
     EXPECT_EQ(finish_replacement(&r, false), -1);
-    EXPECT_EQ(read_all(path), "old content");
+    EXPECT_EQ(read_whole_file(path), "old content");
     EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
 }
 
@@ -80,7 +73,7 @@ TEST_F(ReplaceFile, UnwritablePlacesAndOverlongPathsFail)
     REPLACEMENT r;
     EXPECT_EQ(open_replacement(&r, nullptr), -1);
     EXPECT_EQ(finish_replacement(&r, true), -1);
-    EXPECT_EQ(read_all(path), "old content");
+    EXPECT_EQ(read_whole_file(path), "old content");
 }
 
 // The temporary file is made afresh under a name of its own: a link
@@ -93,8 +86,8 @@ TEST_F(ReplaceFile, TemporaryFileIsNewAndLeavesNothingBehind)
     ASSERT_EQ(symlink(outside.c_str(), (path + ".tmp").c_str()), 0);
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     ASSERT_EQ(replace_file(path.c_str(), "new", 3), 0);
-    EXPECT_EQ(read_all(path), "new");
-    EXPECT_EQ(read_all(outside), "not to be touched");
+    EXPECT_EQ(read_whole_file(path), "new");
+    EXPECT_EQ(read_whole_file(outside), "not to be touched");
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"kept.bin", "kept.bin.tmp", "outside.txt"}));
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -110,7 +103,7 @@ TEST_F(ReplaceFile, WriteRefusedByTheFileSystemKeepsTheOldFile)
         WRITE_LIMIT limit(100);
         EXPECT_EQ(replace_file(path.c_str(), big.data(), big.size()), -1);
     }
-    EXPECT_EQ(read_all(path), "old content");
+    EXPECT_EQ(read_whole_file(path), "old content");
     EXPECT_EQ(names_in(dir), std::vector<std::string>{"kept.bin"});
 }
 

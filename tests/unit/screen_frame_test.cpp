@@ -171,7 +171,7 @@ TEST_F(ScreenFrame, SplashScreenWaitsForOneKey)
     std::snprintf(splash_line, sizeof splash_line, "Res: 640 x 480, 16 bit colour.");
     ASSERT_GT(start_device_script_text("key x\nkey y\n"), 0);
     select_font(TAB_FONT);
-    EXPECT_EQ(show_splash_screen(), 0);
+    show_splash_screen();
     EXPECT_EQ(current_font_no, normal_font_no);
     // The banner in yellow at (cx + 13, cy + 2) and the prompt in cyan.
     const int cx = 640 / 3, cy = 240;

@@ -18,6 +18,7 @@
 #include "screen_font_fixtures.h"
 #include "state/settings_fields.h"
 #include "test_allegro.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -132,21 +133,13 @@ TEST(HelpCompiler, RefusesWhatWouldNotFitWithTheLineOfTheCause)
     EXPECT_EQ(compile_help_source(topics(220), &most), 0) << most.error;
 }
 
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 const std::string SOURCE = std::string(KORVELIN_SOURCE_DIR) + "/tools/help/korvelin.txt";
 const std::string SHIPPED = std::string(KORVELIN_SOURCE_DIR) + "/data/korvelin.hlp";
 
 TEST(HelpTexts, ShippedFileIsTheCompiledSourceByteForByte)
 {
     HELP_COMPILED c;
-    ASSERT_EQ(compile_help_source(read_text(SOURCE), &c), 0) << c.error_line << ": " << c.error;
+    ASSERT_EQ(compile_help_source(read_whole_file(SOURCE), &c), 0) << c.error_line << ": " << c.error;
     EXPECT_EQ(help_file_bytes(c), file_bytes(SHIPPED))
         << "rebuild it: build/tools/make_help (or make data)";
 }
@@ -234,7 +227,7 @@ TEST_F(HelpTextsFit, EveryTextFitsTheWindowAt640x480)
     init_panels();
     reset_zones();
     HELP_COMPILED c;
-    ASSERT_EQ(compile_help_source(read_text(SOURCE), &c), 0);
+    ASSERT_EQ(compile_help_source(read_whole_file(SOURCE), &c), 0);
     FONT *body = numbered_font(NORMAL_FONT);
     FONT *title = numbered_font(HELP_TITLE_FONT);
     ASSERT_TRUE(body && title);

@@ -80,7 +80,7 @@ TEST_F(ScreenPanels, PushThenPopRestoresEverything)
     EXPECT_EQ(list_line_keys[0], -1) << "a push clears the list-row keys";
     EXPECT_NE(pixels(), before_pixels);
 
-    EXPECT_EQ(pop_panel(3), 0);
+    pop_panel(3);
     EXPECT_EQ(pixels(), before_pixels);
     EXPECT_EQ(current_panel, -1);
     EXPECT_EQ(origin_x, 17);
@@ -119,11 +119,11 @@ TEST_F(ScreenPanels, RefusedPanelNumbersChangeNothing)
 {
     const std::vector<int> before_pixels = pixels();
     const std::vector<int> before_cells = cells();
-    EXPECT_EQ(open_panel(3), 0);
-    EXPECT_EQ(open_panel(4), 0);
+    open_panel(3);
+    open_panel(4);
     EXPECT_EQ(push_panel(5), -1);
     EXPECT_EQ(push_panel(-1), -1);
-    EXPECT_EQ(pop_panel(5), 0);
+    pop_panel(5);
     EXPECT_EQ(pixels(), before_pixels);
     EXPECT_EQ(cells(), before_cells);
     EXPECT_EQ(current_panel, -1);
@@ -133,7 +133,7 @@ TEST_F(ScreenPanels, RefusedPanelNumbersChangeNothing)
     destroy_bitmap(panel_bitmaps[3]);
     panel_bitmaps[3] = nullptr;
     EXPECT_EQ(push_panel(3), -1);
-    EXPECT_EQ(pop_panel(3), 0);
+    pop_panel(3);
     EXPECT_EQ(pixels(), before_pixels);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ScreenPanels, OpenPanelDrawsFrameAndClearsItsCells)
 {
     current_page = 2;
     list_line_keys[5] = 'F';
-    EXPECT_EQ(open_panel(2), 0);
+    open_panel(2);
     EXPECT_EQ(current_panel, 2);
     EXPECT_EQ(origin_x, 80);
     EXPECT_EQ(origin_y, 128);

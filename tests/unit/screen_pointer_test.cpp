@@ -99,7 +99,7 @@ TEST_F(ScreenPointer, ReleaseAndQueries)
     EXPECT_EQ(wait_mouse_release(), 0);
     sample_x = 12;
     sample_y = 34;
-    EXPECT_EQ(read_mouse_state(), 0);
+    read_mouse_state();
     EXPECT_EQ(mouse_state_x, 12);
     EXPECT_EQ(mouse_state_y, 34);
     mouse_installed = 1;

@@ -55,7 +55,7 @@ TEST_F(SkinDraw, TelescopeMaskShowsThePictureThroughItsHole)
     const int picture = makecol(0, 200, 0);
     clear_to_color(b, picture);
     skin_elements[1].state = -1;  // the mask is drawn whatever its state
-    EXPECT_EQ(draw_telescope_mask(b, 20, 10), 0);
+    draw_telescope_mask(b, 20, 10);
     EXPECT_EQ(getpixel(b, 30 + 100, 40 + 100), picture);
     EXPECT_EQ(getpixel(b, 10, 10), picture) << "outside the mask's place";
     draw_telescope_skin(b, 20, 10);

@@ -18,14 +18,7 @@
 #include "screen/skin/skin.h"
 #include "screen/skin/widgets.h"
 #include "test_allegro.h"
-
-inline std::string read_whole_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+#include "whole_file.h"
 
 inline void write_whole_file(const std::string &path, const std::string &text)
 {

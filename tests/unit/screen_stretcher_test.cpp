@@ -101,7 +101,6 @@ TEST_F(Stretcher, EmptyRectanglesDrawNothing)
     stretch_blit_smooth_f(src, dst, 0, 0, 0, 4, 0, 0, 8, 8);
     scale_bitmap_smooth(src, dst, 0, 0, 0, 1);
     EXPECT_EQ(getpixel(dst, 3, 3), makecol(1, 2, 3));
-    EXPECT_EQ(scaler_stub(), 0);
 }
 
 TEST_F(Stretcher, ClippedAtTheDestinationEdges)

@@ -17,7 +17,7 @@ TEST(ScreenText, CellSizeFollowsScreenWidth)
         {1001, 12, 24}, {1024, 12, 24}, {1200, 12, 24}, {1201, 16, 32}, {1280, 16, 32},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(set_cell_size(c.width), 0);
+        set_cell_size(c.width);
         EXPECT_EQ(cell_w, c.w) << c.width;
         EXPECT_EQ(cell_h, c.h) << c.width;
     }

@@ -61,7 +61,7 @@ TEST_F(ScreenWidgets, SunkenFrameAndRaisedFaceGeometry)
     EXPECT_EQ(at(21, 4), colour_table[7]);
     EXPECT_EQ(at(29, 0), colour_table[15]);
     EXPECT_EQ(at(29, 1), colour_table[7]);
-    EXPECT_EQ(fill_bitmap_rect(target, 40, 0, 42, 2, colour_table[9]), 0);
+    fill_bitmap_rect(target, 40, 0, 42, 2, colour_table[9]);
     EXPECT_EQ(at(42, 2), colour_table[9]);
 }
 

@@ -9,6 +9,7 @@
 
 #include "shell/program.h"
 #include "state/run_state.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -177,20 +178,6 @@ TEST(ShellGraphicsMode, ModeLargerThanTheDesktopIsNotTried)
         EXPECT_EQ(calls_text(), c.calls);
         EXPECT_EQ(colour_depth, c.depth_after);
     }
-}
-
-std::string read_whole_file(const char *path)
-{
-    std::string text;
-    FILE *f = std::fopen(path, "rb");
-    if (!f)
-        return text;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    std::fclose(f);
-    return text;
 }
 
 TEST(ShellGraphicsModeDeathTest, NoModeIsFatalWithStatus255)

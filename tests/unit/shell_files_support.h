@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "robustness_support.h"
 #include "state/settings.h"
+#include "whole_file.h"
 
 inline void write_test_file(const std::string &path, const std::string &bytes)
 {
@@ -31,16 +32,7 @@ inline void write_test_file(const std::string &path, const std::string &bytes)
 // The whole file, or "<missing>".
 inline std::string read_test_file(const std::string &path)
 {
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return "<missing>";
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        out.append(buf, n);
-    std::fclose(f);
-    return out;
+    return read_whole_file(path, "<missing>");
 }
 
 // What the boxes of the place and project code were asked to show, and

@@ -12,7 +12,7 @@ struct JulianDateLineTest : AllegroTest {
 TEST_F(JulianDateLineTest, BoxAndTextInTheirSlots)
 {
     build_default_palette();   // 8 bits: slot i is colour i
-    ASSERT_EQ(draw_julian_date_line(2451290.5), 0);
+    draw_julian_date_line(2451290.5);
     EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
     // The box: x from 2 cells to 2 cells + 341, y from row 3 + 1 to row 4 - 2.
     const int x0 = 2 * cell_w, y0 = 3 * cell_h + 1, x1 = x0 + 341, y1 = 4 * cell_h - 2;
@@ -31,7 +31,7 @@ TEST_F(JulianDateLineTest, BoxAndTextInTheirSlots)
 TEST(JulianDateLine, WithoutADrawingTargetOnlyTheText)
 {
     draw_target = nullptr;
-    ASSERT_EQ(draw_julian_date_line(2459900.5), 0);
+    draw_julian_date_line(2459900.5);
     EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
 }
 
@@ -43,11 +43,11 @@ TEST_F(JulianDateLineTest, DrawnByEveryComputationOnceInstalled)
     clear_planet_store();
     const int probe_x = 2 * cell_w + 341, probe_y = 3 * cell_h + 1;
     julian_date_line_drawer = nullptr;
-    ASSERT_EQ(compute_all_planet_positions(2459900.5), 0);
+    compute_all_planet_positions(2459900.5);
     EXPECT_STREQ(julian_date_line_text, "JD 2459900.50  Thu 17 Nov 22  0:00 epoc 2000");
     EXPECT_EQ(getpixel(target, probe_x, probe_y), 0);
     show_julian_date_lines();
-    ASSERT_EQ(compute_all_planet_positions(2451290.5), 0);
+    compute_all_planet_positions(2451290.5);
     EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
     EXPECT_EQ(getpixel(target, probe_x, probe_y), 7);
     julian_date_line_drawer = nullptr;

@@ -157,7 +157,7 @@ TEST_F(PlacesTest, MissingFileShowsItsErrorAndLeavesNoPlaces)
     ASSERT_EQ(std::remove(path("place.txt").c_str()), 0);
     current_place = 2;
     boxes();
-    EXPECT_EQ(init_places(), 0);
+    init_places();
     EXPECT_EQ(boxes(), std::vector<std::string>{"! Unable to find place.txt"});
     EXPECT_EQ(last_place, -1);
     EXPECT_EQ(current_place, 0);

@@ -77,7 +77,7 @@ TEST_F(TimeSettingTest, ClockGivesJulianDayWithSecondsAndFieldsInThePlacesTime)
         SCOPED_TRACE(testing::Message() << c.clock << " zone " << c.zone);
         active_place_time_zone = c.zone;
         clock_at(c.clock);
-        EXPECT_EQ(set_time_now(), 0);
+        set_time_now();
         EXPECT_NEAR(time_jd, c.want_jd, 1e-8);
         EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
         EXPECT_EQ(set_ints[SI_YEAR], c.year);
@@ -155,7 +155,7 @@ TEST_F(TimeSettingTest, FieldsUseSecondZeroAndThePlace)
     const double clock_jd = time_jd;
     const double clock_lst = lst_hours;
     double jd = 0.0;
-    EXPECT_EQ(set_time_from_settings(&jd), 0);
+    set_time_from_settings(&jd);
     EXPECT_DOUBLE_EQ(jd, time_jd);
     EXPECT_DOUBLE_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
     EXPECT_NEAR((clock_jd - time_jd) * 86400.0, 59.0, 1e-3);

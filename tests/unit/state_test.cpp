@@ -118,7 +118,8 @@ TEST_F(StateTest, StatusTexts)
         EXPECT_STREQ(status_text, c.want);
     }
     std::strcpy(status_text, "kept");
-    EXPECT_EQ(set_status_message(4, "x"), 0);
+    set_status_message(4, "x");
+    EXPECT_STREQ(status_text, "kept");
     EXPECT_EQ(set_error_message(4, "x"), 4);
     EXPECT_STREQ(status_text, "kept");
     std::string longer(400, 'p');

@@ -227,8 +227,3 @@ void scale_bitmap_smooth(BITMAP *src, BITMAP *dst, float x, float y, float fx, f
     scaler_state.first_row_fraction = fraction_of(y);
     scaler_run((int)x, (int)y);
 }
-
-int scaler_stub()
-{
-    return 0;
-}

@@ -66,7 +66,5 @@ void stretch_blit_smooth_f(BITMAP *src, BITMAP *dst, float sx, float sy, float s
 // The whole of src scaled by (fx, fy) with its corner at (x, y) of dst.
 void scale_bitmap_smooth(BITMAP *src, BITMAP *dst, float x, float y, float fx, float fy);
 
-// Returns 0.
-int scaler_stub();
 
 #endif
