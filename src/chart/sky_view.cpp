@@ -236,6 +236,15 @@ SCREEN_AREA chart_status_area()
     return a;
 }
 
+int clear_chart_status_line()
+{
+    if (!draw_target)
+        return 0;
+    const SCREEN_AREA a = chart_status_area();
+    fill_box(a.x1, a.y1, a.x2, a.y2, colour_table[SLOT_BLACK]);
+    return 0;
+}
+
 void reset_sky_chart()
 {
     cursor_step = 2;

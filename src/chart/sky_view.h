@@ -61,6 +61,11 @@ struct SCREEN_AREA {
 // fills exactly this area.  All zero without a drawing target.
 SCREEN_AREA chart_status_area();
 
+// Clears the status line's area to the screen's background, for a page
+// that covers the chart; the chart's next pass writes the line again.
+// Returns 0.
+int clear_chart_status_line();
+
 // Back to the state at program start: step 2, redraw pending (tests).
 void reset_sky_chart();
 
