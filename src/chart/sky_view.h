@@ -10,7 +10,8 @@
 // sky, F2 centre on the cursor, F3 and F4 zoom out and in (centring on
 // the cursor), L or l cursor lock, F5 star, F6 object, i or I both
 // identified, R redraw.  Without the lock the cursor follows the pointer
-// over the chart on every key.
+// over the chart on every key, but not over the telescope panel that
+// hides part of it.
 #ifndef KORVELIN_CHART_SKY_VIEW_H
 #define KORVELIN_CHART_SKY_VIEW_H
 
