@@ -16,60 +16,19 @@ make_run_dir
 DEL="Del Del Del Del Del Del Del Del Del Del Del Del"
 NINE_DOWNS="key Down Down Down Down Down Down Down Down Down"
 
-# put_i32 FILE OFFSET VALUE: a little-endian int32 into the file.
-put_i32() {
-    printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($3 & 255)) $((($3 >> 8) & 255)) \
-        $((($3 >> 16) & 255)) $((($3 >> 24) & 255)))" |
-        dd of="$1" bs=1 seek="$2" conv=notrunc status=none
-}
-
-# fresh_data: the shipped places and project, and beside them "trip": the
-# shipped project at place 12 on 2026-03-10 22:15 (the date fields,
-# set_ints[14..18], at 376), named "trip" (set_strings[4] at 760).
+# fresh_data: the shipped places and project, and beside them the trip
+# project (make_trip_project).
 fresh_data() {
-    local i=0 v
     cp "$SOURCE_DATA/place.txt" "$SOURCE_DATA/kvl001.CFG" "$RUN/"
     rm -f "$RUN/place.dat"
-    cp "$RUN/kvl001.CFG" "$RUN/trip.CFG"
-    put_i32 "$RUN/trip.CFG" 1164 12
-    printf 'trip\0' | dd of="$RUN/trip.CFG" bs=1 seek=760 conv=notrunc status=none
-    for v in 2026 3 10 22 15; do
-        put_i32 "$RUN/trip.CFG" $((376 + 4 * i)) "$v"
-        i=$((i + 1))
-    done
+    make_trip_project "$RUN"
 }
 
 # run TAG WIDTH HEIGHT ARGS... < script body: one program start from the
-# clock's 2026-03-01 21:30 UTC, its pauses named TAG-*.
+# clock's 2026-03-01 21:30 UTC, its pauses named TAG-*, which ends well.
 run() {
-    local tag=$1 w=$2 h=$3 body names name list=()
-    shift 3
-    body=$(cat)
-    names=$(printf '%s\n' "$body" | sed -n 's/^pause \(.*\)/\1/p')
-    {
-        echo "clock 2026-03-01 21:30:00"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key Enter"
-        printf '%s\n' "$body" | while read -r line; do
-            case $line in
-                pause\ *) pause "$S" "$tag-${line#pause }" ;;
-                *) echo "$line" ;;
-            esac
-        done
-        echo "key Esc n y"
-    } >"$S/script-$tag.txt"
-    start_xvfb "$w" "$h"
-    (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$RUN/korvelin" "$@" \
-        >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
-    PROGRAM_PID=$!
-    for name in $names; do list+=("$tag-$name"); done
-    shoot_pauses "$S" "${list[@]}"
-    wait_program 30
-    [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
-    cleanup
-    XVFB_PID=
-    PROGRAM_PID=
+    run_with_pauses "$1" "$RUN/korvelin" "2026-03-01 21:30:00" "${@:2}"
+    [ "$STATUS" -eq 0 ] || fail "$1: ended with status $STATUS"
 }
 
 # same A B FROM_Y: the two screenshots agree pixel for pixel from pixel
@@ -138,6 +97,7 @@ key Esc
 idle 10
 pause load-after-help
 key Esc
+key Esc n y
 EOF
     # The trip project as the default one: the FILE page drawn fresh
     # with LOAD PROJECT (row 9) selected.
@@ -152,6 +112,7 @@ key alt+f
 idle 10
 pause file
 key Esc
+key Esc n y
 EOF
     bare_beyond_page "$t-a-location" "$cw" "$ch"
     bare_beyond_page "$t-a-location-after-help" "$cw" "$ch"

@@ -19,49 +19,38 @@ BUTTONS=(
     "35 215 250 20 20"
 )
 
-# run TAG WIDTH HEIGHT CELL_W CELL_H CLICKS ARGS...: the view shown, a pause TAG-scope,
-# when CLICKS is 1 a click on every button of the table with a pause
-# TAG-button-E after each, then the pointer off the chart, F4 and a
-# pause TAG-zoomed.
+# clicks_body CELL_W CELL_H CLICKS: the pointer off the chart, the view
+# shown, a pause "scope", when CLICKS is 1 a click on every button of the
+# table with a pause "button-E" after each, then the pointer off the
+# chart again, F4, a pause "zoomed" and the exit.
+clicks_body() {
+    local cw=$1 ch=$2 b e bx by bw bh
+    echo "move 1 1"
+    echo "key T"
+    echo "idle 5"
+    echo "pause scope"
+    if [ "$3" = 1 ]; then
+        for b in "${BUTTONS[@]}"; do
+            read -r e bx by bw bh <<<"$b"
+            echo "click $((2 * cw + bx + bw / 2)) $((4 * ch + by + bh / 2))"
+            echo "idle 5"
+            echo "pause button-$e"
+        done
+    fi
+    echo "move 1 1"
+    echo "key F4"
+    echo "idle 5"
+    echo "pause zoomed"
+    echo "key Esc n y"
+}
+
+# run TAG WIDTH HEIGHT CELL_W CELL_H CLICKS ARGS...: one start with the
+# clicks_body, which ends well.
 run() {
-    local tag=$1 w=$2 h=$3 cw=$4 ch=$5 clicks=$6 names=() b e bx by bw bh
-    shift 6
-    names=("$tag-scope")
-    {
-        echo "clock 2026-03-01 21:30:00"
-        echo "move 1 1"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key T"
-        echo "idle 5"
-        pause "$S" "$tag-scope"
-        if [ "$clicks" = 1 ]; then
-            for b in "${BUTTONS[@]}"; do
-                read -r e bx by bw bh <<<"$b"
-                echo "click $((2 * cw + bx + bw / 2)) $((4 * ch + by + bh / 2))"
-                echo "idle 5"
-                pause "$S" "$tag-button-$e"
-                names+=("$tag-button-$e")
-            done
-        fi
-        echo "move 1 1"
-        echo "key F4"
-        echo "idle 5"
-        pause "$S" "$tag-zoomed"
-        echo "key Esc n y"
-    } >"$S/script-$tag.txt"
-    names+=("$tag-zoomed")
-    start_xvfb "$w" "$h"
-    (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$KORVELIN" "$@" \
-        >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
-    PROGRAM_PID=$!
-    shoot_pauses "$S" "${names[@]}"
-    wait_program 20
+    local tag=$1 w=$2 h=$3
+    run_with_pauses "$tag" "$KORVELIN" "2026-03-01 21:30:00" "$w" "$h" "${@:7}" \
+        < <(clicks_body "$4" "$5" "$6")
     [ "$STATUS" -eq 0 ] || fail "$tag: ended with status $STATUS"
-    cleanup
-    XVFB_PID=
-    PROGRAM_PID=
 }
 
 # status_line NAME HEIGHT: the status line's rows of a screenshot.
