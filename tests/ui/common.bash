@@ -393,3 +393,14 @@ make_trip_project() {
         i=$((i + 1))
     done
 }
+
+# same_images A B: the screenshots A and B agree pixel for pixel; else the
+# test fails, leaving the difference in $SCRATCH/A-vs-B.png.
+same_images() {
+    local n
+    n=$(compare -metric AE "$SCRATCH/$1.png" "$SCRATCH/$2.png" null: 2>&1 | cut -d' ' -f1)
+    [ "$n" = 0 ] || {
+        compare "$SCRATCH/$1.png" "$SCRATCH/$2.png" "$SCRATCH/$1-vs-$2.png" 2>/dev/null
+        fail "$1 and $2 differ in $n pixels (see $SCRATCH/$1-vs-$2.png)"
+    }
+}

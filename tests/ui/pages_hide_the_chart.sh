@@ -34,16 +34,12 @@ run() {
 # same A B FROM_Y: the two screenshots agree pixel for pixel from pixel
 # row FROM_Y down.
 same() {
-    local w h n
+    local w h
     read -r w h < <(identify -format '%w %h' "$S/$1.png")
     for x in "$1" "$2"; do
         convert "$S/$x.png" -crop "${w}x$((h - $3))+0+$3" +repage "$S/$x-from-$3.png"
     done
-    n=$(compare -metric AE "$S/$1-from-$3.png" "$S/$2-from-$3.png" null: 2>&1 | cut -d' ' -f1)
-    [ "$n" = 0 ] || {
-        compare "$S/$1-from-$3.png" "$S/$2-from-$3.png" "$S/$1-vs-$2.png" 2>/dev/null
-        fail "$1 and $2 differ in $n pixels (see $S/$1-vs-$2.png)"
-    }
+    same_images "$1-from-$3" "$2-from-$3"
 }
 
 # lit NAME X Y W H: the pixels of the region that are not black.
