@@ -339,11 +339,11 @@ shots_differ() {
 # one start of PROGRAM ARGS... from $SCRATCH under an X server of its own
 # (start_xvfb WIDTH HEIGHT), the clock at CLOCK (UTC) and the three
 # start-up boxes answered, then the body, in which a line "pause NAME"
-# stops the program for the screenshot TAG-NAME (shoot_pauses), and then
-# "quit" as a guard.  Returns when the program has ended (30 s), with
-# STATUS set and the server stopped.
+# stops the program for the screenshot TAG-NAME (script_body,
+# shoot_pauses), and then "quit" as a guard.  Returns when the program
+# has ended (30 s), with STATUS set and the server stopped.
 run_with_pauses() {
-    local tag=$1 program=$2 clock=$3 w=$4 h=$5 body line name list=()
+    local tag=$1 program=$2 clock=$3 w=$4 h=$5 body list
     shift 5
     body=$(cat)
     {
@@ -351,21 +351,14 @@ run_with_pauses() {
         echo "key Enter"
         echo "key Enter"
         echo "key Enter"
-        printf '%s\n' "$body" | while read -r line; do
-            case $line in
-                pause\ *) pause "$SCRATCH" "$tag-${line#pause }" ;;
-                *) echo "$line" ;;
-            esac
-        done
+        script_body "$tag" "$body"
         echo "quit"
     } >"$SCRATCH/script-$tag.txt"
     start_xvfb "$w" "$h"
     (cd "$SCRATCH" && KORVELIN_SCRIPT="$SCRATCH/script-$tag.txt" exec "$program" "$@" \
         >"$SCRATCH/stdout-$tag.txt" 2>"$SCRATCH/stderr-$tag.txt") &
     PROGRAM_PID=$!
-    for name in $(printf '%s\n' "$body" | sed -n 's/^pause \(.*\)/\1/p'); do
-        list+=("$tag-$name")
-    done
+    mapfile -t list < <(pause_names "$tag" "$body")
     shoot_pauses "$SCRATCH" "${list[@]}"
     wait_program 30
     cleanup
@@ -393,14 +386,4 @@ make_trip_project() {
         i=$((i + 1))
     done
 }
-
-# same_images A B: the screenshots A and B agree pixel for pixel; else the
-# test fails, leaving the difference in $SCRATCH/A-vs-B.png.
-same_images() {
-    local n
-    n=$(compare -metric AE "$SCRATCH/$1.png" "$SCRATCH/$2.png" null: 2>&1 | cut -d' ' -f1)
-    [ "$n" = 0 ] || {
-        compare "$SCRATCH/$1.png" "$SCRATCH/$2.png" "$SCRATCH/$1-vs-$2.png" 2>/dev/null
-        fail "$1 and $2 differ in $n pixels (see $SCRATCH/$1-vs-$2.png)"
-    }
 }

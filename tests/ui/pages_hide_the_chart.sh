@@ -39,7 +39,7 @@ same() {
     for x in "$1" "$2"; do
         convert "$S/$x.png" -crop "${w}x$((h - $3))+0+$3" +repage "$S/$x-from-$3.png"
     done
-    same_images "$1-from-$3" "$2-from-$3"
+    same_except "$1-from-$3" "$2-from-$3"
 }
 
 # lit NAME X Y W H: the pixels of the region that are not black.
