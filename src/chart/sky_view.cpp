@@ -23,6 +23,7 @@
 #include "chart/visible_cells.h"
 #include "platform/devices.h"
 #include "screen/colours.h"
+#include "screen/skin/skin.h"
 #include "screen/text_screen.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -236,6 +237,15 @@ SCREEN_AREA chart_status_area()
     return a;
 }
 
+int clear_chart_status_line()
+{
+    if (!draw_target)
+        return 0;
+    const SCREEN_AREA a = chart_status_area();
+    fill_box(a.x1, a.y1, a.x2, a.y2, colour_table[SLOT_BLACK]);
+    return 0;
+}
+
 void reset_sky_chart()
 {
     cursor_step = 2;
@@ -297,6 +307,9 @@ int run_sky_chart(int key)
     int result = 0;
     bool redrawn = false;
     const int left_x = cursor_x, left_y = cursor_y;
+    // The telescope panel as the last pass left it on the screen: the
+    // pointer over it is over the panel, not over the chart it hides.
+    const bool panel_shown = set_toggles[ST_TELESCOPE_VIEW] != 0;
     if (key == KEY_REDRAW)
         chart_redraw = 1;
     if (key != 0 && chart_bitmap) {
@@ -306,7 +319,7 @@ int run_sky_chart(int key)
             int mx = 0, my = 0, buttons = 0;
             sky_chart_mouse_reader(&mx, &my, &buttons);
             if (chart_x < mx && mx < chart_x + chart_width && chart_y < my &&
-                my < chart_y + chart_height) {
+                my < chart_y + chart_height && !(panel_shown && hit_test_skin(mx, my) >= 0)) {
                 x = mx - chart_x;
                 y = my - chart_y;
             }

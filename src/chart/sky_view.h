@@ -10,7 +10,8 @@
 // sky, F2 centre on the cursor, F3 and F4 zoom out and in (centring on
 // the cursor), L or l cursor lock, F5 star, F6 object, i or I both
 // identified, R redraw.  Without the lock the cursor follows the pointer
-// over the chart on every key.
+// over the chart on every key, but not over the telescope panel that
+// hides part of it.
 #ifndef KORVELIN_CHART_SKY_VIEW_H
 #define KORVELIN_CHART_SKY_VIEW_H
 
@@ -60,6 +61,11 @@ struct SCREEN_AREA {
 // clear of the target's last pixel row.  Every drawing of the status line
 // fills exactly this area.  All zero without a drawing target.
 SCREEN_AREA chart_status_area();
+
+// Clears the status line's area to the screen's background, for a page
+// that covers the chart; the chart's next pass writes the line again.
+// Returns 0.
+int clear_chart_status_line();
 
 // Back to the state at program start: step 2, redraw pending (tests).
 void reset_sky_chart();

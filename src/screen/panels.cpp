@@ -140,6 +140,11 @@ int push_panel(int k)
     PANEL &p = panels[k];
     p.saved_panel = current_panel;
     blit(draw_target, panel_bitmaps[k], p.x, p.y, 0, 0, p.w, p.h);
+    // The page area opens over the chart, and its frame leaves its last
+    // pixel column and row open: the screen's background shows there,
+    // not the chart's buttons.
+    if (k == PANEL_PAGE)
+        rectfill(draw_target, p.x, p.y, p.x + p.w - 1, p.y + p.h - 1, colour_table[SLOT_BLACK]);
     draw_panel_frame(k);
     p.saved_x = origin_x;
     p.saved_y = origin_y;

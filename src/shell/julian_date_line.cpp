@@ -4,6 +4,20 @@
 #include "planets/planet_positions.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
+#include "state/run_state.h"
+
+namespace {
+
+// The line of a computation: while a settings page is open the line lies
+// under the page, and the page loop draws it when the pages close.
+int draw_line_of_computation(const char *text)
+{
+    if (current_page >= 0 && current_page < SETTINGS_PAGE_COUNT)
+        return 0;
+    return draw_julian_date_text(text);
+}
+
+}  // namespace
 
 int draw_julian_date_text(const char *text)
 {
@@ -23,5 +37,5 @@ int draw_julian_date_line(double jd)
 
 void show_julian_date_lines()
 {
-    julian_date_line_drawer = draw_julian_date_text;
+    julian_date_line_drawer = draw_line_of_computation;
 }

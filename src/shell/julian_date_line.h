@@ -11,7 +11,8 @@ int draw_julian_date_text(const char *text);
 // (planets/planet_positions.h), drawn as above.  Returns 0.
 int draw_julian_date_line(double jd);
 
-// Makes every all-objects computation draw its line (start-up).
+// Makes every all-objects computation draw its line (start-up), except
+// while a settings page is open: the page covers the line's row.
 void show_julian_date_lines();
 
 #endif

@@ -8,6 +8,7 @@
 #include "chart/appulse_search.h"
 #include "chart/ccd_table.h"
 #include "chart/chart_target.h"
+#include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
 #include "planets/appulses.h"
@@ -381,6 +382,9 @@ int run_settings_pages(int page)
     if (page < 0 || page >= SETTINGS_PAGE_COUNT)
         page = PAGE_FILE;
     current_page = page;
+    // Nothing of the chart stays beside the pages: its status line lies
+    // below the page area on the taller screens.
+    clear_chart_status_line();
     push_panel(PANEL_PAGE);
     int key = menu_keys[page];
     draw_menu_bar(page);

@@ -363,3 +363,56 @@ same_except() {
 shots_differ() {
     compare -metric AE "$SCRATCH/$1.png" "$SCRATCH/$2.png" null: 2>&1 | cut -d' ' -f1
 }
+
+# run_with_pauses TAG PROGRAM CLOCK WIDTH HEIGHT ARGS... < script body:
+# one start of PROGRAM ARGS... from $SCRATCH under an X server of its own
+# (start_xvfb WIDTH HEIGHT), the clock at CLOCK (UTC) and the three
+# start-up boxes answered, then the body, in which a line "pause NAME"
+# stops the program for the screenshot TAG-NAME (script_body,
+# shoot_pauses), and then "quit" as a guard.  Returns when the program
+# has ended (30 s), with STATUS set and the server stopped.
+run_with_pauses() {
+    local tag=$1 program=$2 clock=$3 w=$4 h=$5 body list
+    shift 5
+    body=$(cat)
+    {
+        echo "clock $clock"
+        echo "key Enter"
+        echo "key Enter"
+        echo "key Enter"
+        script_body "$tag" "$body"
+        echo "quit"
+    } >"$SCRATCH/script-$tag.txt"
+    start_xvfb "$w" "$h"
+    (cd "$SCRATCH" && KORVELIN_SCRIPT="$SCRATCH/script-$tag.txt" exec "$program" "$@" \
+        >"$SCRATCH/stdout-$tag.txt" 2>"$SCRATCH/stderr-$tag.txt") &
+    PROGRAM_PID=$!
+    mapfile -t list < <(pause_names "$tag" "$body")
+    shoot_pauses "$SCRATCH" "${list[@]}"
+    wait_program 30
+    cleanup
+    XVFB_PID=
+    PROGRAM_PID=
+}
+
+# put_i32 FILE OFFSET VALUE: a little-endian int32 into the file.
+put_i32() {
+    printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($3 & 255)) $((($3 >> 8) & 255)) \
+        $((($3 >> 16) & 255)) $((($3 >> 24) & 255)))" |
+        dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+# make_trip_project DIR: DIR/trip.CFG, the project DIR/kvl001.CFG at
+# place 12 (the index at 1164) on 2026-03-10 22:15 (the date fields,
+# set_ints[14..18], at 376), named "trip" (set_strings[4] at 760).
+make_trip_project() {
+    local i=0 v
+    cp "$1/kvl001.CFG" "$1/trip.CFG"
+    put_i32 "$1/trip.CFG" 1164 12
+    printf 'trip\0' | dd of="$1/trip.CFG" bs=1 seek=760 conv=notrunc status=none
+    for v in 2026 3 10 22 15; do
+        put_i32 "$1/trip.CFG" $((376 + 4 * i)) "$v"
+        i=$((i + 1))
+    done
+}
+}

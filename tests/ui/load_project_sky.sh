@@ -20,26 +20,6 @@ fresh_data() {
 fresh_data
 grep -v '^;' "$RUN/place.txt" | sed -n 13p | grep -q '^Maunakea ' || fail "place 12 is not Maunakea"
 
-# put_i32 FILE OFFSET VALUE: a little-endian int32 into the file.
-put_i32() {
-    printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($3 & 255)) $((($3 >> 8) & 255)) \
-        $((($3 >> 16) & 255)) $((($3 >> 24) & 255)))" |
-        dd of="$1" bs=1 seek="$2" conv=notrunc status=none
-}
-# The trip project: the shipped one with place 12, the date fields
-# (set_ints[14..18] at 320 + 4 x 14) 2026-03-10 22:15 and the name
-# (set_strings[4] at 600 + 40 x 4) "trip".
-make_trip() {
-    cp "$RUN/kvl001.CFG" "$RUN/trip.CFG"
-    put_i32 "$RUN/trip.CFG" 1164 12
-    printf 'trip\0' | dd of="$RUN/trip.CFG" bs=1 seek=760 conv=notrunc status=none
-    local i=0 v
-    for v in 2026 3 10 22 15; do
-        put_i32 "$RUN/trip.CFG" $((376 + 4 * i)) "$v"
-        i=$((i + 1))
-    done
-}
-
 DEL="Del Del Del Del Del Del Del Del Del Del Del Del"
 downs() { printf ' Down%.0s' $(seq "$1"); }
 
@@ -82,7 +62,7 @@ differ() {
 start_xvfb 640 480
 
 # FILE page: PROJECT NAME (row 8) "trip", LOAD PROJECT (row 9), yes.
-make_trip
+make_trip_project "$RUN"
 run load "key alt+f" "idle 10" "key$(downs 8)" "key Enter $DEL t r i p Enter" \
     "key Down Enter" "key y"
 

@@ -48,33 +48,11 @@ last_row_dark() {
     [ "$lit" -eq 0 ] || fail "$1: $lit lit pixels on the last row"
 }
 
-# run TAG CLOCK WIDTH HEIGHT ARGS... < script body: one program start, the
-# device script's pauses named TAG-*.
+# run TAG CLOCK WIDTH HEIGHT ARGS... < script body: one program start
+# from a fresh program directory, the device script's pauses named TAG-*.
 run() {
-    local tag=$1 clock=$2 w=$3 h=$4
-    shift 4
-    local body
-    body=$(cat)
-    {
-        echo "clock $clock"
-        echo "key Enter"
-        echo "key Enter"
-        echo "key Enter"
-        script_body "$tag" "$body"
-        echo "quit"
-    } >"$S/script-$tag.txt"
     fresh_program_dir
-    start_xvfb "$w" "$h"
-    (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$PROGRAM_DIR/korvelin" "$@" \
-        >"$S/stdout-$tag.txt" 2>"$S/stderr-$tag.txt") &
-    PROGRAM_PID=$!
-    local list
-    mapfile -t list < <(pause_names "$tag" "$body")
-    shoot_pauses "$S" "${list[@]}"
-    wait_program 20
-    cleanup
-    XVFB_PID=
-    PROGRAM_PID=
+    run_with_pauses "$1" "$PROGRAM_DIR/korvelin" "${@:2}"
 }
 
 DOWN15="key Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down"

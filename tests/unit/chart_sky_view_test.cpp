@@ -215,6 +215,50 @@ TEST_F(SkyViewTest, PointerOverTheChartMovesTheCursorUnlessLocked)
     EXPECT_EQ(cursor_x, 123);
 }
 
+// The telescope panel hides the chart beneath it: a click on one of its
+// buttons, or any key with the pointer over its face, leaves the cursor
+// where it is; beside the panel, or with the view off, the pointer moves
+// it.  The built-in skin's face is 270 x 350 at the chart's top left.
+TEST_F(SkyViewTest, PointerOverTheTelescopePanelLeavesTheCursor)
+{
+    struct POINTER_CASE {
+        const char *what;
+        int view;        // the view on before the key
+        int x, y;        // pointer in chart pixels
+        int key;
+        int moves;
+    } cases[] = {
+        {"pause button", 1, 20, 327, 23, 0},
+        {"tracker button", 1, 60, 330, ' ', 0},
+        {"inch button", 1, 100, 330, 'G', 0},
+        {"jog button", 1, 140, 330, 'J', 0},
+        {"up slew", 1, 247, 277, '^', 0},
+        {"left jog", 1, 22, 236, ' ', 0},
+        {"north flip", 1, 18, 270, 'N', 0},
+        {"on/off switch", 1, 255, 18, 't', 0},
+        {"face between buttons", 1, 150, 150, 'x', 0},
+        {"beside the panel", 1, 400, 150, 'x', 1},
+        {"view off", 0, 150, 150, 'x', 1},
+    };
+    mouse_installed = 1;
+    sky_chart_mouse_reader = test_pointer;
+    for (const POINTER_CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        set_toggles[ST_TELESCOPE_VIEW] = c.view;
+        pointer_x = 1;   // off the chart: the pass only places the panel
+        pointer_y = 1;
+        run_sky_chart('x');
+        const int x0 = cursor_x, y0 = cursor_y;
+        pointer_x = chart_x + c.x;
+        pointer_y = chart_y + c.y;
+        run_sky_chart(c.key);
+        EXPECT_EQ(cursor_x != x0 || cursor_y != y0, c.moves == 1);
+        if (c.moves) {
+            EXPECT_EQ(cursor_x, c.x);
+        }
+    }
+}
+
 TEST_F(SkyViewTest, KeyZeroOnlyWritesTheStatusAndCopies)
 {
     putpixel(chart_bitmap, 60, 60, 4242);

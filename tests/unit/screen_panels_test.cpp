@@ -4,10 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "screen/colours.h"
 #include "screen/frame.h"
 #include "screen/panels.h"
+#include "screen/skin/default_skin.h"
 #include "screen/zones.h"
 #include "state/run_state.h"
+#include "screen_skin_test_support.h"
 #include "test_allegro.h"
 
 namespace {
@@ -270,5 +273,47 @@ TEST_P(ScreenPanelsDepth, PushPopRestoresAtEveryDepth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ScreenPanelsDepth, ::testing::Values(8, 15, 16, 24, 32));
+
+// Panels framed by the built-in skin, whose window border leaves the
+// last pixel column and row of its box open.
+struct SkinnedPanels : SkinTest {
+    void SetUp() override
+    {
+        SkinTest::SetUp();
+        build_default_skin(depth);
+        std::remove(default_skin_file_name(depth));
+        reset_zones();
+        reset_run_state();
+        init_panels();
+        for (int y = 0; y < target->h; ++y)
+            for (int x = 0; x < target->w; ++x)
+                putpixel(target, x, y, makecol(200, (x * 7) & 255, (y * 5) & 255));
+    }
+    void TearDown() override
+    {
+        free_panels();
+        SkinTest::TearDown();
+    }
+};
+
+// The page area opens over the screen's background: where its frame
+// leaves its edge open nothing of the screen beneath (the chart's side
+// buttons) shows; a pop gives that back with the rest.
+TEST_F(SkinnedPanels, PageAreaHidesWhatLiesBeneathItsFrame)
+{
+    current_page = PAGE_FILE;
+    const std::vector<int> before = pixels();
+    const PANEL &p = panels[PANEL_PAGE];
+    ASSERT_EQ(push_panel(PANEL_PAGE), PANEL_PAGE);
+    int shows_through = 0;
+    for (int y = p.y; y < p.y + p.h; ++y)
+        for (int x = p.x; x < p.x + p.w; ++x)
+            shows_through += getpixel(target, x, y) == before[size_t(y * target->w + x)];
+    EXPECT_EQ(shows_through, 0);
+    EXPECT_EQ(getpixel(target, p.x + p.w - 1, p.y + p.h / 2), colour_table[SLOT_BLACK]);
+    EXPECT_EQ(getpixel(target, p.x + p.w / 2, p.y + p.h - 1), colour_table[SLOT_BLACK]);
+    pop_panel(PANEL_PAGE);
+    EXPECT_EQ(pixels(), before);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "shell/julian_date_line.h"
+#include "state/run_state.h"
 #include "test_allegro.h"
 
 struct JulianDateLineTest : AllegroTest {
@@ -50,5 +51,30 @@ TEST_F(JulianDateLineTest, DrawnByEveryComputationOnceInstalled)
     compute_all_planet_positions(2451290.5);
     EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
     EXPECT_EQ(getpixel(target, probe_x, probe_y), 7);
+    julian_date_line_drawer = nullptr;
+}
+
+// While a settings page is open the page covers the line's row: a
+// computation there (LOAD PROJECT, a new date) leaves the screen alone,
+// and on the chart, or with no page at all, it draws the line.
+TEST_F(JulianDateLineTest, NotDrawnOverAnOpenSettingsPage)
+{
+    build_default_palette();
+    clear_planet_store();
+    const int probe_x = 2 * cell_w + 341, probe_y = 3 * cell_h + 1;
+    const struct { int page; int drawn; } cases[] = {
+        {PAGE_FILE, 0}, {PAGE_LOCATION, 0}, {SETTINGS_PAGE_COUNT - 1, 0},
+        {PAGE_CHART, 1}, {PAGE_NONE, 1},
+    };
+    show_julian_date_lines();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        clear_to_color(target, 0);
+        current_page = c.page;
+        ASSERT_EQ(compute_all_planet_positions(2451290.5), 0);
+        EXPECT_STREQ(julian_date_line_text, "JD 2451290.50  Thu 22 Apr 99  0:00 epoc 2000");
+        EXPECT_EQ(getpixel(target, probe_x, probe_y), c.drawn ? 7 : 0);
+    }
+    current_page = PAGE_NONE;
     julian_date_line_drawer = nullptr;
 }

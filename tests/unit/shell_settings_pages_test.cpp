@@ -11,6 +11,7 @@
 
 #include "astro/sidereal.h"
 #include "chart/ccd_table.h"
+#include "chart/sky_view.h"
 #include "chart/chart_target.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
@@ -590,9 +591,21 @@ TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
     run(PAGE_TELESCOPE, "key Down Enter\nkey Esc\nkey alt+o\nkey Esc");
     const std::vector<int> after = pixels();
     // Rows 3 to 29 (the page area) are the chart again; no time moved, so
-    // the Julian Day line above them is untouched too.
-    const size_t from = 3 * 16 * 640;
-    EXPECT_TRUE(std::equal(before.begin() + from, before.end(), after.begin() + from));
+    // the Julian Day line above them is untouched too.  Only the chart's
+    // status line is left blank, for the chart's next pass to write.
+    const SCREEN_AREA status = chart_status_area();
+    int differ = 0, blank = 0;
+    for (int y = 3 * 16; y < target->h; ++y)
+        for (int x = 0; x < target->w; ++x) {
+            const size_t i = (size_t)y * target->w + x;
+            if (x >= status.x1 && x <= status.x2 && y >= status.y1 && y <= status.y2)
+                blank += after[i] == colour_table[SLOT_BLACK];
+            else
+                differ += after[i] != before[i];
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(blank, (status.x2 - status.x1 + 1) * (status.y2 - status.y1 + 1));
+    EXPECT_GT(status.y2, status.y1);
 }
 
 // The selected label looks the same drawn while the row moves (Up, Down)
