@@ -57,7 +57,7 @@ build: run-deps
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVELIN_SANITIZE=ON -DKORVELIN_BENCH=OFF \
 	  -DKORVELIN_TESTS=ON >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests korvelin korvelin_data make_places
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target unit_tests korvelin korvelin_data make_places kvldat_convert
 
 # The fuzz harnesses (fuzz/), built with clang and libFuzzer.
 build-fuzz: deps
