@@ -3,8 +3,8 @@
 // into a small store so that a full store is met.
 #include <vector>
 
+#include "convert/element_sources.h"
 #include "fuzz_support.h"
-#include "planets/element_sources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

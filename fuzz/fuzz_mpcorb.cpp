@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "convert/element_sources.h"
 #include "fuzz_support.h"
-#include "planets/element_sources.h"
 #include "platform/regular_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -50,7 +50,7 @@
 
 #include "kvldat/element_integration.h"
 #endif
-#include "planets/element_sources.h"
+#include "convert/element_sources.h"
 #include "planets/planet_database.h"
 #include "platform/regular_file.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/datafile_writer.h"
+#include "convert/datafile_writer.h"
 #include "screen/text_screen.h"
 
 namespace {

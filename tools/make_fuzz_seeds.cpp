@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
+#include "convert/catalogue_writer.h"
 #include "planets/planet_database.h"
 #include "planets/planet_record.h"
 #include "platform/devices.h"

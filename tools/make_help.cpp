@@ -3,15 +3,15 @@
 //   make_help [SOURCE [OUTPUT]]   (default tools/help/korvelin.txt and
 //                                  data/korvelin.hlp)
 //
-// The syntax of the source is described in src/screen/help_compiler.h.
+// The syntax of the source is described in tools/convert/help_compiler.h.
 // A source that would not fit the file is refused with the number of the
 // line that causes it ("SOURCE:LINE: why"), and nothing is written.
 #include <cstdio>
 #include <string>
 
+#include "convert/help_compiler.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
-#include "screen/help_compiler.h"
 
 int main(int argc, char **argv)
 {

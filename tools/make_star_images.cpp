@@ -7,7 +7,7 @@
 // picture for each spectral row (O B A F G K M N) and magnitude class
 // (magnitude + 3), in the spectral colours of the star display records,
 // brighter classes larger.  Nothing is read: the pictures are drawn by
-// the renderer of chart/star_image_writer, so the output is the same on
+// the renderer of convert/star_image_writer, so the output is the same on
 // every run.  Prints the records used.
 #include <allegro.h>
 
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "chart/star_image_writer.h"
+#include "convert/star_image_writer.h"
 #include "screen/colours.h"
 
 int main(int argc, char **argv)

@@ -34,9 +34,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
-#include "chart/star_sources.h"
+#include "convert/catalogue_writer.h"
+#include "convert/star_sources.h"
 #include "platform/regular_file.h"
 
 namespace {

@@ -11,5 +11,4 @@
 #include "planets/list_orders.h"
 #include "planets/ephemeris.h"
 #include "planets/appulses.h"
-#include "planets/element_sources.h"
 #endif

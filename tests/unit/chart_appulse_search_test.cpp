@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "chart/appulse_search.h"
-#include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
+#include "convert/catalogue_writer.h"
 #include "planets/appulses.h"
 #include "planets/major_planet_records.h"
 #include "planets/planet_database.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "astro/units.h"
-#include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
 #include "chart_star_test_support.h"
+#include "convert/catalogue_writer.h"
 #include "state/settings.h"
 #include "state/status.h"
 #include "test_allegro.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/star_image_writer.h"
+#include "convert/star_image_writer.h"
 #include "chart/star_images.h"
 #include "platform/paths.h"
 #include "chart_star_test_support.h"

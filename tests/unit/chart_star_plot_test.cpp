@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "chart/catalogue_writer.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_plot.h"
+#include "convert/catalogue_writer.h"
 #include "state/settings.h"
 #include "test_allegro.h"
 

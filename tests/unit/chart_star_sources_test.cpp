@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/star_sources.h"
+#include "convert/star_sources.h"
 
 namespace {
 

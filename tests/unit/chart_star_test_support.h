@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_writer.h"
+#include "convert/catalogue_writer.h"
 #include "chart/star_catalogue.h"
 #include "platform/paths.h"
 #include "state/settings.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_writer.h"
 #include "chart/chart_target.h"
 #include "chart/projection.h"
 #include "chart/scope_view.h"
 #include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
+#include "convert/catalogue_writer.h"
 #include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "state/run_state.h"

@@ -8,6 +8,7 @@
 #include "astro/orbit.h"
 #include "astro/units.h"
 #include "astro_fixture.h"
+#include "convert/element_sources.h"
 #include "planets_test_util.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The 84-byte record, the database loader and writer.
 #include <sys/stat.h>
 
+#include "convert/element_sources.h"
 #include "planets_test_util.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Element sources of the database converter: kstars-data's asteroid
 // table, MPCORB.DAT lines, osculating elements and the major planets.
+#include "convert/element_sources.h"
 #include "planets_test_util.h"
 #include "platform/regular_file.h"
 

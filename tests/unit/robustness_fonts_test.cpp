@@ -16,7 +16,7 @@
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
-#include "screen/datafile_writer.h"
+#include "convert/datafile_writer.h"
 #include "screen/fonts.h"
 #include "screen/text_screen.h"
 #include "robustness_support.h"

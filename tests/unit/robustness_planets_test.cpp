@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/element_sources.h"
 #include "planets/planets.h"
 #include "planets_test_util.h"
 #include "robustness_support.h"

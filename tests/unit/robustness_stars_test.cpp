@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/catalogue_writer.h"
 #include "chart/star_catalogue.h"
-#include "chart/star_sources.h"
 #include "chart_star_test_support.h"
+#include "convert/catalogue_writer.h"
+#include "convert/star_sources.h"
 #include "robustness_support.h"
 #include "state/settings.h"
 #include "state/status.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/datafile_writer.h"
+#include "convert/datafile_writer.h"
 
 // A path in the test's temporary directory, unique to this process.
 inline std::string scratch_path(const char *name)

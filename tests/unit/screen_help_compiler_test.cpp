@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "convert/help_compiler.h"
 #include "screen/fonts.h"
 #include "screen/help.h"
-#include "screen/help_compiler.h"
 #include "screen/panels.h"
 #include "screen/zones.h"
 #include "screen_font_fixtures.h"

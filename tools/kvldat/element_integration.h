@@ -21,7 +21,7 @@
 
 #include <vector>
 
-#include "planets/element_sources.h"
+#include "convert/element_sources.h"
 
 // Largest allowed difference between a run and its halved steps, arc
 // seconds as seen from the Earth at the end epoch.

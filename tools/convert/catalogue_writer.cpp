@@ -1,6 +1,6 @@
 // Writing star catalogue files in the layout load_star_catalogue reads.
 
-#include "chart/catalogue_writer.h"
+#include "convert/catalogue_writer.h"
 
 #include <algorithm>
 #include <cstdio>

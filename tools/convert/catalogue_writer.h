@@ -1,7 +1,7 @@
 // Writes star catalogue files: the converters in tools/ build the
 // program's catalogues with it and the tests their small fixtures.
-#ifndef KORVELIN_CHART_CATALOGUE_WRITER_H
-#define KORVELIN_CHART_CATALOGUE_WRITER_H
+#ifndef KORVELIN_CONVERT_CATALOGUE_WRITER_H
+#define KORVELIN_CONVERT_CATALOGUE_WRITER_H
 
 #include <cstdint>
 

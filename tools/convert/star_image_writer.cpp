@@ -1,5 +1,5 @@
 // Rendering and writing the star images.
-#include "chart/star_image_writer.h"
+#include "convert/star_image_writer.h"
 
 #include <allegro.h>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Writing plain Allegro datafiles.
-#include "screen/datafile_writer.h"
+#include "convert/datafile_writer.h"
 
 #include <cstdio>
 #include <cstring>

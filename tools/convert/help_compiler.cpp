@@ -1,5 +1,5 @@
 // The help compiler.
-#include "screen/help_compiler.h"
+#include "convert/help_compiler.h"
 
 #include <cstdlib>
 #include <sstream>

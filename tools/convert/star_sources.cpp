@@ -1,6 +1,6 @@
 // Reading the source star lists of the catalogue converter.
 
-#include "chart/star_sources.h"
+#include "convert/star_sources.h"
 
 #include <cmath>
 #include <cstdio>

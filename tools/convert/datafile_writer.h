@@ -3,8 +3,8 @@
 // Plain (uncompressed) "slh." datafiles, all integers big-endian.  Every
 // object may carry a NAME property.  Fonts are monochrome, one range of
 // consecutive character codes, each glyph up to 32 x 32 pixels.
-#ifndef KORVELIN_SCREEN_DATAFILE_WRITER_H
-#define KORVELIN_SCREEN_DATAFILE_WRITER_H
+#ifndef KORVELIN_CONVERT_DATAFILE_WRITER_H
+#define KORVELIN_CONVERT_DATAFILE_WRITER_H
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // pixel file writer and the sprite sheet.  The tool that builds
 // data/starpix.bin and data/starbmp.pcx uses it, and the tests their
 // small fixtures.
-#ifndef KORVELIN_CHART_STAR_IMAGE_WRITER_H
-#define KORVELIN_CHART_STAR_IMAGE_WRITER_H
+#ifndef KORVELIN_CONVERT_STAR_IMAGE_WRITER_H
+#define KORVELIN_CONVERT_STAR_IMAGE_WRITER_H
 
 #include "chart/star_images.h"
 

@@ -1,4 +1,4 @@
-#include "planets/element_sources.h"
+#include "convert/element_sources.h"
 
 #include <algorithm>
 #include <cctype>

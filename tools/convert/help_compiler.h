@@ -22,8 +22,8 @@
 // a topic, a file larger than the reader takes, a link to an unknown
 // topic or to topic 0, more than three links, a context row outside the
 // table, given twice or given to topic 0.
-#ifndef KORVELIN_SCREEN_HELP_COMPILER_H
-#define KORVELIN_SCREEN_HELP_COMPILER_H
+#ifndef KORVELIN_CONVERT_HELP_COMPILER_H
+#define KORVELIN_CONVERT_HELP_COMPILER_H
 
 #include <string>
 #include <vector>

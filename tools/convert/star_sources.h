@@ -3,8 +3,8 @@
 // (catalog.dat of CDS I/259), and the spectral class rule shared by all
 // sources.  Used by tools/star_converter; nothing in the program reads
 // these formats.
-#ifndef KORVELIN_CHART_STAR_SOURCES_H
-#define KORVELIN_CHART_STAR_SOURCES_H
+#ifndef KORVELIN_CONVERT_STAR_SOURCES_H
+#define KORVELIN_CONVERT_STAR_SOURCES_H
 
 #include "chart/star_catalogue.h"
 

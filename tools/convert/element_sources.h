@@ -2,8 +2,8 @@
 // asteroid table of the kstars-data package (JSON), the Minor Planet
 // Center's MPCORB.DAT (fixed columns), and heliocentric states of the
 // major planets.  Used by the database converter in tools/.
-#ifndef KORVELIN_PLANETS_ELEMENT_SOURCES_H
-#define KORVELIN_PLANETS_ELEMENT_SOURCES_H
+#ifndef KORVELIN_CONVERT_ELEMENT_SOURCES_H
+#define KORVELIN_CONVERT_ELEMENT_SOURCES_H
 
 #include <cstddef>
 
