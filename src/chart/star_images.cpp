@@ -10,6 +10,7 @@
 #include "chart/projection.h"
 #include "chart/scope_view.h"
 #include "chart/star_catalogue.h"
+#include "platform/byte_order.h"
 #include "platform/image_header.h"
 #include "platform/regular_file.h"
 #include "screen/colours.h"
@@ -28,22 +29,6 @@ namespace {
 
 const char PIXEL_FILE[] = "starpix.bin";
 const char SHEET_FILE[] = "starbmp.pcx";
-
-int32_t get_i32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    int32_t v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
-int16_t get_i16(const unsigned char *p)
-{
-    uint16_t u = (uint16_t)(p[0] | p[1] << 8);
-    int16_t v;
-    std::memcpy(&v, &u, 2);
-    return v;
-}
 
 int16_t channel(int16_t v)
 {
@@ -97,21 +82,21 @@ int load_star_pixels()
     std::fread(bytes, 1, sizeof bytes, f);
     std::fclose(f);
 
-    star_pixels_enabled = get_i32(bytes);
+    star_pixels_enabled = get_le_i32(bytes);
     for (int i = 0; i < STAR_PIXEL_RECORDS; ++i) {
         const unsigned char *p = bytes + STAR_PIXEL_RECORDS_AT + i * STAR_PIXEL_RECORD_SIZE;
         STAR_PIXEL &s = star_pixels[i];
-        s.dx = get_i16(p);
-        s.dy = get_i16(p + 2);
-        s.r = channel(get_i16(p + 4));
-        s.g = channel(get_i16(p + 6));
-        s.b = channel(get_i16(p + 8));
+        s.dx = get_le_i16(p);
+        s.dy = get_le_i16(p + 2);
+        s.r = channel(get_le_i16(p + 4));
+        s.g = channel(get_le_i16(p + 6));
+        s.b = channel(get_le_i16(p + 8));
     }
     for (int row = 0; row < STAR_IMAGE_ROWS; ++row)
         for (int m = 0; m < STAR_IMAGE_CLASSES; ++m) {
             const int at = (row * STAR_IMAGE_CLASSES + m) * 4;
-            int count = get_i32(bytes + STAR_PIXEL_COUNTS_AT + at);
-            int first = get_i32(bytes + STAR_PIXEL_FIRSTS_AT + at);
+            int count = get_le_i32(bytes + STAR_PIXEL_COUNTS_AT + at);
+            int first = get_le_i32(bytes + STAR_PIXEL_FIRSTS_AT + at);
             if (count < 0 || first < 0 || first >= STAR_PIXEL_RECORDS) {
                 count = 0;
                 first = 0;
