@@ -15,7 +15,7 @@
 #include "astro/texts.h"
 
 const char *const month_names[13] = {
-    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char *const day_names[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 

@@ -5,7 +5,7 @@
 
 enum { DATE_TIME_TEXT_SIZE = 48 };
 
-extern const char *const month_names[13];   // [0] empty, then "Jan".."Dec"
+extern const char *const month_names[13];   // [0] "???", then "Jan".."Dec"
 extern const char *const day_names[7];      // 0 = "Sun" .. 6 = "Sat"
 
 // Last text of format_julian_date or julian_day_to_date_parts, e.g.

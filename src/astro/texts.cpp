@@ -17,11 +17,6 @@
 char time_text[ASTRO_TEXT_SIZE];
 char angle_text[ASTRO_TEXT_SIZE];
 
-const char *const weekday_abbrevs[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char *const month_abbrevs[13] = {
-    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 namespace {
 
 // Largest whole part any text shows; values beyond it (and values that
@@ -240,7 +235,7 @@ int format_angle_hms(double radians, int with_units)
 
 /*
  * format_date_time_long: "Www dd Mmm yy h:mm" of a Julian Day, e.g.
- * "Sat  1 Jan 00 12:00"; the weekday from the Monday-first table.
+ * "Sat  1 Jan 00 12:00".
  * Overwrites date_time_text and time_text (julian_day_to_date_parts).
  */
 int format_date_time_long(char *out, double jd)
@@ -250,12 +245,12 @@ int format_date_time_long(char *out, double jd)
     julian_day_to_date_parts(jd, &day, &month, &year, &hours);
     char hm[ASTRO_TEXT_SIZE];
     format_hours_minutes(hm, hours);
-    // The weekday of the day number trunc(jd + 0.5), kept in the table for
-    // days before JD 0 too.
+    // The weekday of the day number trunc(jd + 0.5) (day 0 a Monday), kept
+    // in the table for days before JD 0 too.
     long zi = static_cast<long>(std::trunc(jd == jd && std::fabs(jd) < 1e9 ? jd + 0.5 : 0.0));
-    int weekday = static_cast<int>((zi % 7 + 7) % 7);
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%3s %2d %3s %02d %.8s", weekday_abbrevs[weekday], day,
-                  month_abbrevs[month], year % 100, hm);
+    int sunday_first = static_cast<int>(((zi + 1) % 7 + 7) % 7);
+    std::snprintf(out, ASTRO_TEXT_SIZE, "%3s %2d %3s %02d %.8s", day_names[sunday_first], day,
+                  month_names[month], year % 100, hm);
     return 0;
 }
 
@@ -265,7 +260,7 @@ int format_date_time_long(char *out, double jd)
 int format_date_dmy(char *out, int day, int month, int year)
 {
     if (month < 0 || month > 12) month = 0;
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%2d %s %04d", day, month_abbrevs[month], year);
+    std::snprintf(out, ASTRO_TEXT_SIZE, "%2d %s %04d", day, month_names[month], year);
     return 0;
 }
 

@@ -10,8 +10,6 @@ enum { ASTRO_TEXT_SIZE = 32 };
 extern char time_text[ASTRO_TEXT_SIZE];    // format_time_of_day, format_angle_hms
 extern char angle_text[ASTRO_TEXT_SIZE];   // format_angle_dms
 
-extern const char *const weekday_abbrevs[7];   // 0 = "Mon" .. 6 = "Sun"
-extern const char *const month_abbrevs[13];    // [0] "???", then "Jan".."Dec"
 
 int format_time_of_day(double day_fraction, int with_seconds);
 int format_ra_hms(char *out, double hours);          // "%2d %02d %02d"
