@@ -67,6 +67,18 @@ int pack_pixel(int depth, int r, int g, int b)
     return makecol_depth(depth, r, g, b);
 }
 
+// Lets the sprite sheet and its recoloured copy go; the next copy is
+// made afresh whatever address a new sheet takes.
+void drop_star_sprites()
+{
+    ++sheet_loads;
+    drop_shown_copy(&shown_sheet);
+    if (star_sprites)
+        destroy_bitmap(star_sprites);
+    star_sprites = nullptr;
+    star_sprites_loaded = 0;
+}
+
 }  // namespace
 
 int load_star_pixels()
@@ -111,12 +123,7 @@ int load_star_pixels()
 
 int load_star_sprites()
 {
-    ++sheet_loads;
-    drop_shown_copy(&shown_sheet);
-    if (star_sprites)
-        destroy_bitmap(star_sprites);
-    star_sprites = nullptr;
-    star_sprites_loaded = 0;
+    drop_star_sprites();
 
     char path[DATA_PATH_SIZE];
     make_data_path(path, SHEET_FILE);
@@ -196,10 +203,5 @@ void clear_star_images()
     std::memset(star_pixel_counts, 0, sizeof star_pixel_counts);
     std::memset(star_pixel_firsts, 0, sizeof star_pixel_firsts);
     star_pixels_enabled = 0;
-    ++sheet_loads;
-    drop_shown_copy(&shown_sheet);
-    if (star_sprites)
-        destroy_bitmap(star_sprites);
-    star_sprites = nullptr;
-    star_sprites_loaded = 0;
+    drop_star_sprites();
 }
