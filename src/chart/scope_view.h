@@ -117,6 +117,12 @@ int scope_pixel_to_radec(int x, int y, double *ra_rad, double *dec_rad);
 int draw_scope_stars();
 int draw_scope_star_range(int first, int count);
 
+// The star pixel image of (row, mag_class) blended into scope_bitmap with
+// its top-left corner at (x, y) (blend_star_pixels, chart/star_images).
+// Returns 1 when the images are on and row is 0..7 and mag_class 0..19,
+// else 0 without drawing.
+int draw_star_pixels(int x, int y, int row, int mag_class);
+
 // The minor planets in the panel (through the chart's planet marks, with
 // the panel's scales and the names and tracks buttons).  Returns how
 // many were drawn.

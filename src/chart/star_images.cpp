@@ -1,20 +1,15 @@
 // Star images of the telescope view: the star pixel file and the sprite
-// sheet, and the start-up step that loads them before the chart.
+// sheet.
 #include "chart/star_images.h"
 
 #include <allegro.h>
 #include <cstdio>
 #include <cstring>
 
-#include "chart/ccd_table.h"
-#include "chart/projection.h"
-#include "chart/scope_view.h"
-#include "chart/star_catalogue.h"
 #include "platform/byte_order.h"
 #include "platform/image_header.h"
 #include "platform/regular_file.h"
 #include "screen/colours.h"
-#include "state/settings.h"
 #include "state/status.h"
 
 STAR_PIXEL star_pixels[STAR_PIXEL_RECORDS];
@@ -180,21 +175,6 @@ int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class)
 BITMAP *shown_star_sprites()
 {
     return shown_copy_of(&shown_sheet, star_sprites, sheet_loads);
-}
-
-int draw_star_pixels(int x, int y, int row, int mag_class)
-{
-    return blend_star_pixels(scope_bitmap, x, y, row, mag_class);
-}
-
-void init_star_graphics(int type)
-{
-    star_pixels_enabled = load_star_pixels();
-    load_star_sprites();
-    init_chart_and_scope();
-    catalogue_type = type;
-    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
-    load_star_catalogue(type);
 }
 
 void clear_star_images()
