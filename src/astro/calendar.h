@@ -35,4 +35,12 @@ int day_number_from_date(int month, double day, int year, double *days);
 // midnight); returns 0.
 int julian_day_to_date_simple(double jd, int *day, int *month, int *year, double *hours);
 
+// "Www dd Mmm yy h:mm" of jd into out (ASTRO_TEXT_SIZE bytes), e.g.
+// "Sat  1 Jan 00 12:00".  Returns 0.
+int format_date_time_long(char *out, double jd);
+
+// "dd Mmm yyyy" into out (ASTRO_TEXT_SIZE bytes); a month outside 1..12
+// shows "???".  Returns 0.
+int format_date_dmy(char *out, int day, int month, int year);
+
 #endif

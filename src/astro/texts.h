@@ -22,8 +22,6 @@ int format_dec_dm_tenths(char *out, double degrees); // "%c%2d %02d.%1d"
 int format_hours_hms_colon(char *out, double hours); // "%2d:%02d:%02d"
 int format_angle_dms(double radians, int with_units);
 int format_angle_hms(double radians, int with_units);
-int format_date_time_long(char *out, double jd);
-int format_date_dmy(char *out, int day, int month, int year);
 
 double reduce_degrees(double degrees);   // [0, 360]
 double reduce_angle_2pi(double radians); // [0, 2pi)
