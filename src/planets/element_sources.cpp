@@ -11,6 +11,7 @@
 #include "astro/major_planets.h"
 #include "astro/texts.h"
 #include "planets/major_planet_records.h"
+#include "platform/text_number.h"
 
 namespace {
 
@@ -463,7 +464,9 @@ int read_mpcorb_line(const char *line, PLANET *out, bool *blank_magnitude)
     while (*r == ' ')
         ++r;
     if (*r == '(' && std::isdigit((unsigned char)r[1])) {
-        number = std::atoi(r + 1);
+        // One too large for a number leaves the packed designation's.
+        if (!read_leading_int(r + 1, &number))
+            number = 0;
         const char *close = std::strchr(r, ')');
         r = close ? close + 1 : r + std::strlen(r);
         while (*r == ' ')
