@@ -59,15 +59,6 @@ void put_font(BYTES &b, const FONT_IMAGE *f)
 
 }  // namespace
 
-int font_object_size(const FONT_IMAGE *font)
-{
-    if (!valid_font(font))
-        return 0;
-    BYTES b;
-    put_font(b, font);
-    return int(b.size());
-}
-
 int write_datafile(const char *path, const DATAFILE_ITEM *items, int count)
 {
     if (!path || !*path || count < 0 || (count > 0 && !items))
