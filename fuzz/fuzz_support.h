@@ -24,6 +24,7 @@
 #include "screen/panels.h"
 #include "screen/pointer.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "shell/file_dialogs.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "convert/datafile_writer.h"
+#include "platform/byte_order.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -98,22 +99,29 @@ struct CURSOR {
         if (pos >= d->size()) { ok = false; return 0; }
         return (*d)[pos++];
     }
+    // The next n bytes (zeros past the end).
+    void take(unsigned char *q, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            q[i] = (unsigned char)byte();
+    }
     uint32_t le32()
     {
-        uint32_t a = byte(), b = byte(), c = byte(), e = byte();
-        return a | (b << 8) | (c << 16) | (e << 24);
+        unsigned char q[4];
+        take(q, 4);
+        return get_le_u32(q);
     }
     uint32_t u32()
     {
-        if (!msb) return le32();
-        uint32_t a = byte(), b = byte(), c = byte(), e = byte();
-        return (a << 24) | (b << 16) | (c << 8) | e;
+        unsigned char q[4];
+        take(q, 4);
+        return msb ? get_be_u32(q) : get_le_u32(q);
     }
     int s16()
     {
-        unsigned a = byte(), b = byte();
-        unsigned v = msb ? (a << 8) | b : a | (b << 8);
-        return int16_t(uint16_t(v));
+        unsigned char q[2];
+        take(q, 2);
+        return int16_t(msb ? get_be_u16(q) : get_le_u16(q));
     }
 };
 

@@ -23,6 +23,7 @@
 #include "screen/fonts.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/skin/skin_draw.h"
 #include "screen/skin/widgets.h"
 #include "screen/text_screen.h"

@@ -37,6 +37,7 @@
 #include "chart/star_catalogue.h"
 #include "convert/catalogue_writer.h"
 #include "convert/star_sources.h"
+#include "platform/byte_order.h"
 #include "platform/regular_file.h"
 
 namespace {
@@ -219,9 +220,6 @@ std::vector<ZONE_FRAME> zone_frames(int level)
     return frames;
 }
 
-uint32_t u32_at(const unsigned char *p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((uint32_t)p[3] << 24); }
-int32_t i32_at(const unsigned char *p) { return (int32_t)u32_at(p); }
-
 bool read_whole(const std::string &path, std::vector<unsigned char> &out)
 {
     FILE *f = open_regular_file(path.c_str(), "rb");
@@ -257,9 +255,9 @@ int read_zone_file(const std::string &path, const std::vector<std::string> &spec
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
         return -1;
     }
-    const uint32_t magic = u32_at(&d[0]), type = u32_at(&d[4]);
-    const int level = (int)u32_at(&d[16]);
-    const int mag_min = i32_at(&d[20]), mag_range = i32_at(&d[24]), mag_steps = i32_at(&d[28]);
+    const uint32_t magic = get_le_u32(&d[0]), type = get_le_u32(&d[4]);
+    const int level = (int)get_le_u32(&d[16]);
+    const int mag_min = get_le_i32(&d[20]), mag_range = get_le_i32(&d[24]), mag_steps = get_le_i32(&d[28]);
     if (magic != 0x835f040au || type != 0 || level < 0 || level > 4 || mag_steps <= 0) {
         std::fprintf(stderr, "%s: not a zone file of 28-byte records\n", path.c_str());
         return -1;
@@ -268,7 +266,7 @@ int read_zone_file(const std::string &path, const std::vector<std::string> &spec
     size_t pos = 32;
     if (pos + 4 * frames.size() > d.size()) return -1;
     std::vector<uint32_t> zone_sizes(frames.size());
-    for (size_t z = 0; z < frames.size(); z++, pos += 4) zone_sizes[z] = u32_at(&d[pos]);
+    for (size_t z = 0; z < frames.size(); z++, pos += 4) zone_sizes[z] = get_le_u32(&d[pos]);
     int records = 0;
     for (size_t z = 0; z < frames.size(); z++) {
         const ZONE_FRAME &fr = frames[z];
@@ -279,11 +277,11 @@ int read_zone_file(const std::string &path, const std::vector<std::string> &spec
             }
             const unsigned char *r = &d[pos];
             records++;
-            const int hip = (int)(u32_at(r) & 0x00FFFFFFu);
+            const int hip = (int)(get_le_u32(r) & 0x00FFFFFFu);
             if (hip <= 0) continue;
-            const int x0 = i32_at(r + 4), x1 = i32_at(r + 8);
+            const int x0 = get_le_i32(r + 4), x1 = get_le_i32(r + 8);
             const int bv_index = r[12], mag_index = r[13];
-            const int sp_index = r[14] | (r[15] << 8);
+            const int sp_index = get_le_u16(r + 14);
             const VEC3 v = add(fr.centre, add(scale(fr.axis0, x0), scale(fr.axis1, x1)));
             SOURCE_STAR s;
             double ra = std::atan2(v.y, v.x) * 12.0 / M_PI;

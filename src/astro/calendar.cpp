@@ -15,7 +15,7 @@
 #include "astro/texts.h"
 
 const char *const month_names[13] = {
-    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char *const day_names[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -274,5 +274,36 @@ int julian_day_to_date_simple(double jd, int *day, int *month, int *year, double
     *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     *year = static_cast<int>(yoe + era * 400 + (*month <= 2 ? 1 : 0));
+    return 0;
+}
+
+/*
+ * format_date_time_long: "Www dd Mmm yy h:mm" of a Julian Day, e.g.
+ * "Sat  1 Jan 00 12:00".
+ * Overwrites date_time_text and time_text (julian_day_to_date_parts).
+ */
+int format_date_time_long(char *out, double jd)
+{
+    int day, month, year;
+    double hours;
+    julian_day_to_date_parts(jd, &day, &month, &year, &hours);
+    char hm[ASTRO_TEXT_SIZE];
+    format_hours_minutes(hm, hours);
+    // The weekday of the day number trunc(jd + 0.5) (day 0 a Monday), kept
+    // in the table for days before JD 0 too.
+    long zi = static_cast<long>(std::trunc(jd == jd && std::fabs(jd) < 1e9 ? jd + 0.5 : 0.0));
+    int sunday_first = static_cast<int>(((zi + 1) % 7 + 7) % 7);
+    std::snprintf(out, ASTRO_TEXT_SIZE, "%3s %2d %3s %02d %.8s", day_names[sunday_first], day,
+                  month_names[month], year % 100, hm);
+    return 0;
+}
+
+/*
+ * format_date_dmy: "dd Mmm yyyy"; a month outside 1..12 shows "???".
+ */
+int format_date_dmy(char *out, int day, int month, int year)
+{
+    if (month < 0 || month > 12) month = 0;
+    std::snprintf(out, ASTRO_TEXT_SIZE, "%2d %s %04d", day, month_names[month], year);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 enum { DATE_TIME_TEXT_SIZE = 48 };
 
-extern const char *const month_names[13];   // [0] empty, then "Jan".."Dec"
+extern const char *const month_names[13];   // [0] "???", then "Jan".."Dec"
 extern const char *const day_names[7];      // 0 = "Sun" .. 6 = "Sat"
 
 // Last text of format_julian_date or julian_day_to_date_parts, e.g.
@@ -34,5 +34,13 @@ int day_number_from_date(int month, double day, int year, double *days);
 // Plain Gregorian date of jd (day, month, year, hours of the day from
 // midnight); returns 0.
 int julian_day_to_date_simple(double jd, int *day, int *month, int *year, double *hours);
+
+// "Www dd Mmm yy h:mm" of jd into out (ASTRO_TEXT_SIZE bytes), e.g.
+// "Sat  1 Jan 00 12:00".  Returns 0.
+int format_date_time_long(char *out, double jd);
+
+// "dd Mmm yyyy" into out (ASTRO_TEXT_SIZE bytes); a month outside 1..12
+// shows "???".  Returns 0.
+int format_date_dmy(char *out, int day, int month, int year);
 
 #endif

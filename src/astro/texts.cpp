@@ -11,16 +11,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/calendar.h"
 #include "astro/units.h"
 
 char time_text[ASTRO_TEXT_SIZE];
 char angle_text[ASTRO_TEXT_SIZE];
-
-const char *const weekday_abbrevs[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char *const month_abbrevs[13] = {
-    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 namespace {
 
@@ -235,37 +229,6 @@ int format_angle_hms(double radians, int with_units)
         std::snprintf(time_text, sizeof time_text, "%3dh %02dm %06.3fs  ", h, m, s);
     else
         std::snprintf(time_text, sizeof time_text, "%3d %02d %06.3fs  ", h, m, s);
-    return 0;
-}
-
-/*
- * format_date_time_long: "Www dd Mmm yy h:mm" of a Julian Day, e.g.
- * "Sat  1 Jan 00 12:00"; the weekday from the Monday-first table.
- * Overwrites date_time_text and time_text (julian_day_to_date_parts).
- */
-int format_date_time_long(char *out, double jd)
-{
-    int day, month, year;
-    double hours;
-    julian_day_to_date_parts(jd, &day, &month, &year, &hours);
-    char hm[ASTRO_TEXT_SIZE];
-    format_hours_minutes(hm, hours);
-    // The weekday of the day number trunc(jd + 0.5), kept in the table for
-    // days before JD 0 too.
-    long zi = static_cast<long>(std::trunc(jd == jd && std::fabs(jd) < 1e9 ? jd + 0.5 : 0.0));
-    int weekday = static_cast<int>((zi % 7 + 7) % 7);
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%3s %2d %3s %02d %.8s", weekday_abbrevs[weekday], day,
-                  month_abbrevs[month], year % 100, hm);
-    return 0;
-}
-
-/*
- * format_date_dmy: "dd Mmm yyyy"; a month outside 1..12 shows "???".
- */
-int format_date_dmy(char *out, int day, int month, int year)
-{
-    if (month < 0 || month > 12) month = 0;
-    std::snprintf(out, ASTRO_TEXT_SIZE, "%2d %s %04d", day, month_abbrevs[month], year);
     return 0;
 }
 

@@ -10,8 +10,6 @@ enum { ASTRO_TEXT_SIZE = 32 };
 extern char time_text[ASTRO_TEXT_SIZE];    // format_time_of_day, format_angle_hms
 extern char angle_text[ASTRO_TEXT_SIZE];   // format_angle_dms
 
-extern const char *const weekday_abbrevs[7];   // 0 = "Mon" .. 6 = "Sun"
-extern const char *const month_abbrevs[13];    // [0] "???", then "Jan".."Dec"
 
 int format_time_of_day(double day_fraction, int with_seconds);
 int format_ra_hms(char *out, double hours);          // "%2d %02d %02d"
@@ -24,8 +22,6 @@ int format_dec_dm_tenths(char *out, double degrees); // "%c%2d %02d.%1d"
 int format_hours_hms_colon(char *out, double hours); // "%2d:%02d:%02d"
 int format_angle_dms(double radians, int with_units);
 int format_angle_hms(double radians, int with_units);
-int format_date_time_long(char *out, double jd);
-int format_date_dmy(char *out, int day, int month, int year);
 
 double reduce_degrees(double degrees);   // [0, 360]
 double reduce_angle_2pi(double radians); // [0, 2pi)

@@ -32,12 +32,14 @@ extern int current_ccd;   // row chosen last, 0 at start
 // Focal length put in place of one that is not above 0, millimetres.
 #define DEFAULT_FOCAL_LENGTH_MM 1000.0
 
-// Makes row index the current camera.  An index outside 0..26 becomes 0;
-// a focal length set_doubles[26] that is not above 0 (NaN included)
-// becomes 1000 mm and stays so.  Fills set_ints[31..33],
-// set_strings[12..13], set_doubles[29..30] and the field of view in
-// arcminutes set_doubles[31..32] (sensor side / focal length x 206256 /
-// 60).  Returns the row used.
+// Makes row index the current camera.  An index outside 0..26 becomes 0; a
+// focal length set_doubles[SD_FOCAL_LENGTH] that is not above 0 (NaN
+// included) becomes 1000 mm and stays so.  Fills
+// set_ints[SI_CCD_NUMBER..SI_CCD_PIXELS_V],
+// set_strings[SS_CCD_TYPE..SS_CCD_CHIP],
+// set_doubles[SD_CCD_WIDTH_MM..SD_CCD_HEIGHT_MM] and the field of view in
+// arcminutes set_doubles[SD_CCD_FOV_H..SD_CCD_FOV_V] (sensor side / focal
+// length x 206256 / 60).  Returns the row used.
 int select_ccd_camera(int index);
 
 // The same call under the name the start-up sequence uses.

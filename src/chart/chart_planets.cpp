@@ -98,73 +98,83 @@ void panel_pixel(const PLANET_PANEL *p, double ra, double dec, int *px, int *py)
     *py = y;
 }
 
+// Marks one placed slot on the whole chart; false when it lies outside.
+bool mark_on_chart(int slot, int level, const PLANET_POS &pos, const PLANET_PANEL *)
+{
+    int x, y;
+    if (!planet_chart_pixel(pos.ra, pos.dec, &x, &y))
+        return false;
+    if (chart_zoom >= 2) {
+        const int colour = colour_table[level];
+        plus_sign(chart_bitmap, x, y, colour);
+        if (chart_zoom >= NAMED_PLANET_ZOOM) {
+            char name[PLANET_NAME_MAX + 1];
+            name_text(slot, name, sizeof name);
+            chart_text(x + NAME_DX, y + NAME_DY, colour, name);
+        }
+    } else if (slot < MAJOR_PLANET_SLOTS) {
+        plus_sign(chart_bitmap, x, y, colour_table[WHOLE_SKY_PLANET_SLOT]);
+    } else {
+        putpixel(chart_bitmap, x, y, colour_table[WHOLE_SKY_PLANET_SLOT]);
+    }
+    return true;
+}
+
+// Marks one placed slot in a panel, with its track and name where the
+// panel shows them; false when it lies outside.
+bool mark_in_panel(int slot, int level, const PLANET_POS &pos, const PLANET_PANEL *p)
+{
+    const int track_slot = level + TRACK_COLOUR_OFFSET;
+    const int mark_slot = slot >= MAJOR_PLANET_SLOTS && pos.user_slot >= 0 ? track_slot : level;
+    int x, y;
+    panel_pixel(p, pos.ra, pos.dec, &x, &y);
+    if (!(x > 0 && x < p->w && y > 0 && y < p->h))
+        return false;
+    plus_sign(p->bitmap, x, y, colour_table[mark_slot]);
+    if (p->show_tracks) {
+        int x2, y2;
+        panel_pixel(p, pos.ra_next, pos.dec_next, &x2, &y2);
+        if (std::abs(x2 - x) < p->w)
+            clipped_line(p->bitmap, x, y, x2, y2, colour_table[track_slot]);
+    }
+    if (p->show_names) {
+        char name[PLANET_NAME_MAX + 1];
+        name_text(slot, name, sizeof name);
+        draw_text_on(p->bitmap, x + NAME_DX, y + NAME_DY, colour_table[mark_slot], name);
+    }
+    return true;
+}
+
+// Hands every slot in use that has a place to mark, in slot order;
+// returns how many it marked.
+int mark_placed_slots(bool (*mark)(int slot, int level, const PLANET_POS &pos,
+                                   const PLANET_PANEL *p),
+                      const PLANET_PANEL *p)
+{
+    const int n = slots_in_use();
+    int drawn = 0;
+    for (int slot = 0; slot < n; ++slot) {
+        const int level = drawable_level(slot);
+        if (level && mark(slot, level, planet_positions[slot], p))
+            ++drawn;
+    }
+    return drawn;
+}
+
 }  // namespace
 
 int draw_planets_on_chart()
 {
     if (!chart_bitmap)
         return 0;
-    const int n = slots_in_use();
-    const bool named = chart_zoom >= NAMED_PLANET_ZOOM;
-    char name[PLANET_NAME_MAX + 1];
-    int drawn = 0;
-    for (int slot = 0; slot < n; ++slot) {
-        const int level = drawable_level(slot);
-        if (!level)
-            continue;
-        const PLANET_POS &pos = planet_positions[slot];
-        int x, y;
-        if (!planet_chart_pixel(pos.ra, pos.dec, &x, &y))
-            continue;
-        if (chart_zoom >= 2) {
-            const int colour = colour_table[level];
-            plus_sign(chart_bitmap, x, y, colour);
-            if (named) {
-                name_text(slot, name, sizeof name);
-                chart_text(x + NAME_DX, y + NAME_DY, colour, name);
-            }
-        } else if (slot < MAJOR_PLANET_SLOTS) {
-            plus_sign(chart_bitmap, x, y, colour_table[WHOLE_SKY_PLANET_SLOT]);
-        } else {
-            putpixel(chart_bitmap, x, y, colour_table[WHOLE_SKY_PLANET_SLOT]);
-        }
-        ++drawn;
-    }
-    return drawn;
+    return mark_placed_slots(mark_on_chart, nullptr);
 }
 
 int draw_planets_in_panel(const PLANET_PANEL *p)
 {
     if (!p || !p->bitmap || p->w <= 0 || p->h <= 0)
         return 0;
-    const int n = slots_in_use();
-    char name[PLANET_NAME_MAX + 1];
-    int drawn = 0;
-    for (int slot = 0; slot < n; ++slot) {
-        const int level = drawable_level(slot);
-        if (!level)
-            continue;
-        const PLANET_POS &pos = planet_positions[slot];
-        const int track_slot = level + TRACK_COLOUR_OFFSET;
-        const int mark_slot = slot >= MAJOR_PLANET_SLOTS && pos.user_slot >= 0 ? track_slot : level;
-        int x, y;
-        panel_pixel(p, pos.ra, pos.dec, &x, &y);
-        if (!(x > 0 && x < p->w && y > 0 && y < p->h))
-            continue;
-        plus_sign(p->bitmap, x, y, colour_table[mark_slot]);
-        if (p->show_tracks) {
-            int x2, y2;
-            panel_pixel(p, pos.ra_next, pos.dec_next, &x2, &y2);
-            if (std::abs(x2 - x) < p->w)
-                clipped_line(p->bitmap, x, y, x2, y2, colour_table[track_slot]);
-        }
-        if (p->show_names) {
-            name_text(slot, name, sizeof name);
-            draw_text_on(p->bitmap, x + NAME_DX, y + NAME_DY, colour_table[mark_slot], name);
-        }
-        ++drawn;
-    }
-    return drawn;
+    return mark_placed_slots(mark_in_panel, p);
 }
 
 int format_planet_info(char *out, int number, const char *name, const double *ra_hours,

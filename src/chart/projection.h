@@ -9,7 +9,7 @@
 // y.  Every conversion of a sky position to a pixel truncates toward
 // zero, and a pixel counts as on the chart only strictly inside it.
 //
-// Orientation is set_ints[22]: 0 north up, 1 south up.
+// Orientation is set_ints[SI_ORIENTATION]: 0 north up, 1 south up.
 #ifndef KORVELIN_CHART_PROJECTION_H
 #define KORVELIN_CHART_PROJECTION_H
 

@@ -19,6 +19,7 @@
 #include "screen/colours.h"
 #include "screen/frame.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/skin/skin_draw.h"
 #include "screen/text_screen.h"
 #include "state/run_state.h"
@@ -335,6 +336,11 @@ int scope_pixel_to_radec(int x, int y, double *ra_rad, double *dec_rad)
     const double lat = (scope_north_flip ? y - scope_centre_y : scope_centre_y - y) / k;
     const double lon = (scope_west_flip ? x - scope_centre_x : scope_centre_x - x) / k;
     return lonlat_to_radec(lat, lon, ra_rad, dec_rad);
+}
+
+int draw_star_pixels(int x, int y, int row, int mag_class)
+{
+    return blend_star_pixels(scope_bitmap, x, y, row, mag_class);
 }
 
 int draw_scope_star_range(int first, int count)

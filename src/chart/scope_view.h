@@ -1,15 +1,15 @@
 // The telescope view: the magnified, skinned panel inside the sky chart.
 //
-// Drawn into the chart bitmap on every chart pass while the telescope
-// view is on (set_toggles[6]), at the left edge of the chart or, with the
-// right/left shift button (skin element 24) in state 2, at its right
-// edge.  The panel is always centred on the chart centre; it spans 4
-// degrees of its height at zoom 0, and each of the 12 zoom steps
-// multiplies the scale by 1.4142136.  It shows the stars (as sprites,
-// pixel images or dots), the minor planets, the Sun, the anti-Sun point
-// and the Moon, the crosshair, the CCD frame of the current camera and a
-// circle of the appulse distance; around it the skin shows the position
-// of the crosshair, the magnification, the field and the buttons.
+// Drawn into the chart bitmap on every chart pass while the telescope view
+// is on (set_toggles[ST_TELESCOPE_VIEW]), at the left edge of the chart or,
+// with the right/left shift button (skin element 24) in state 2, at its
+// right edge.  The panel is always centred on the chart centre; it spans 4
+// degrees of its height at zoom 0, and each of the 12 zoom steps multiplies
+// the scale by 1.4142136.  It shows the stars (as sprites, pixel images or
+// dots), the minor planets, the Sun, the anti-Sun point and the Moon, the
+// crosshair, the CCD frame of the current camera and a circle of the
+// appulse distance; around it the skin shows the position of the crosshair,
+// the magnification, the field and the buttons.
 //
 // Panel pixels: north up and east to the left unless mirrored; a sky
 // position's pixel truncates toward zero and counts as on the panel only
@@ -84,7 +84,7 @@ int run_scope_view(int key);
 // panel could be made.
 int make_scope_panel(int x, int y);
 
-// Loads the telescope skin named in set_strings[0] for the run's colour
+// Loads the telescope skin named in set_strings[SS_SKIN] for the run's colour
 // depth, makes the telescope panel's sub-bitmap of chart_bitmap for the
 // skin at the left edge (origin (0, 0)) and hit-tests the skin's buttons
 // at the chart's screen position.  Returns 0.
@@ -117,17 +117,24 @@ int scope_pixel_to_radec(int x, int y, double *ra_rad, double *dec_rad);
 int draw_scope_stars();
 int draw_scope_star_range(int first, int count);
 
+// The star pixel image of (row, mag_class) blended into scope_bitmap with
+// its top-left corner at (x, y) (blend_star_pixels, chart/star_images).
+// Returns 1 when the images are on and row is 0..7 and mag_class 0..19,
+// else 0 without drawing.
+int draw_star_pixels(int x, int y, int row, int mag_class);
+
 // The minor planets in the panel (through the chart's planet marks, with
 // the panel's scales and the names and tracks buttons).  Returns how
 // many were drawn.
 int draw_planets_in_scope();
 
 // Half sizes of the CCD frame (pixels) for the current camera's field
-// (set_doubles[31], [32], arcminutes) at the current scale.  Returns 0.
+// (set_doubles[SD_CCD_FOV_H] and [SD_CCD_FOV_V], arcminutes) at the current
+// scale.  Returns 0.
 int scope_ccd_half_size(int *half_w, int *half_h);
 
 // Radius (pixels) of the appulse circle: trunc(scope_ppd x
-// set_doubles[38]).
+// set_doubles[SD_APPULSE_DISTANCE]).
 int scope_appulse_radius();
 
 // The magnification of the field: trunc(40 / field in degrees).

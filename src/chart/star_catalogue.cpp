@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "astro/units.h"
+#include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
@@ -65,31 +66,14 @@ constexpr long MAX_CATALOGUE_BYTES =
 
 unsigned char file_image[MAX_CATALOGUE_BYTES];
 
-int32_t read_i32(const unsigned char *p)
-{
-    const uint32_t u = (uint32_t)p[0] | ((uint32_t)p[1] << 8) |
-                       ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-    int32_t v;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-}
-
-float read_f32(const unsigned char *p)
-{
-    const int32_t bits = read_i32(p);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
 void decode_star(const unsigned char *p, STAR *s)
 {
-    s->number = read_i32(p);
-    s->mag100 = (int16_t)((uint16_t)p[4] | ((uint16_t)p[5] << 8));
+    s->number = get_le_i32(p);
+    s->mag100 = get_le_i16(p + 4);
     s->spectral[0] = (char)p[6];
     s->spectral[1] = (char)p[7];
-    s->ra = read_f32(p + 8);
-    s->dec = read_f32(p + 12);
+    s->ra = get_le_f32(p + 8);
+    s->dec = get_le_f32(p + 12);
 }
 
 // What the check of a file image found: where each level lies in it.
@@ -106,7 +90,7 @@ enum { LAYOUT_OK = 0, LAYOUT_DAMAGED = -2 };
 bool stars_are_finite(const unsigned char *p, int n)
 {
     for (int i = 0; i < n; i++, p += STAR_RECORD_SIZE) {
-        if (!std::isfinite(read_f32(p + 8)) || !std::isfinite(read_f32(p + 12)))
+        if (!std::isfinite(get_le_f32(p + 8)) || !std::isfinite(get_le_f32(p + 12)))
             return false;
     }
     return true;
@@ -118,8 +102,8 @@ bool stars_are_finite(const unsigned char *p, int n)
 bool cell_tables_fit(const unsigned char *p, int base, int n)
 {
     for (int c = 0; c < SKY_CELLS; c++) {
-        const long count = read_i32(p + 4 * c);
-        const long start = read_i32(p + CELL_TABLE_SIZE + 4 * c);
+        const long count = get_le_i32(p + 4 * c);
+        const long start = get_le_i32(p + CELL_TABLE_SIZE + 4 * c);
         if (count < 0) return false;
         if (count > 0 && (start < base || start + count > (long)base + n)) return false;
     }
@@ -141,7 +125,7 @@ int check_layout(long size, bool fallback, CATALOGUE_LAYOUT *out)
             if (level == 0) return LAYOUT_OK;   // no N1 at all: an empty catalogue
             break;
         }
-        const int32_t n = read_i32(file_image + pos);
+        const int32_t n = get_le_i32(file_image + pos);
         pos += 4;
         if (n < 0 || n > MAX_STARS - total) return LAYOUT_DAMAGED;
         if (n == 0 && level == 3) break;        // no level 4, nothing follows
@@ -339,8 +323,8 @@ int load_star_catalogue(int type)
         star_level_counts[level] = layout.counts[level];
         const long t = layout.table_offsets[level];
         for (int c = 0; c < SKY_CELLS; c++) {
-            star_cell_counts[level][c] = t < 0 ? 0 : read_i32(file_image + t + 4 * c);
-            star_cell_starts[level][c] = t < 0 ? 0 : read_i32(file_image + t + CELL_TABLE_SIZE + 4 * c);
+            star_cell_counts[level][c] = t < 0 ? 0 : get_le_i32(file_image + t + 4 * c);
+            star_cell_starts[level][c] = t < 0 ? 0 : get_le_i32(file_image + t + CELL_TABLE_SIZE + 4 * c);
         }
     }
     star_colour_memo_on = false;

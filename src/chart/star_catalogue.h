@@ -95,7 +95,7 @@ int star_sky_cell(double ra_hours, double dec_deg);
 // Loads the catalogue of type 0..2 ("tycstar.bin", else its fall-back
 // "tycstar7.bin"; "hipstar.bin"/"hipstar7.bin"; "ppmstar.bin"/
 // "ppmdat.bin") found beside the executable, builds every display
-// record, sets set_int_max[8] = star_count - 1, draws the heading
+// record, sets set_int_max[SI_STAR_INDEX] = star_count - 1, draws the heading
 // (" TYC Star Catalog" in slot 15 on a slot-7 box at (358, 3 cell_h + 1),
 // when there is a drawing target) and
 // leaves "Done. %d Found %d stars in  TYC Star Catalog" in status_text.
@@ -132,9 +132,10 @@ int star_display_colour(int red, int green, int blue);
 // A 2, F 3, G 4, K 5, M 6, N and R 7, any other 0.
 int star_spectral_colour(char letter, int mag100, int *red, int *green, int *blue);
 
-// stars[i] := the current star of the settings (set_ints[9], trunc of
-// set_doubles[18] * 100, set_doubles[16..17], set_strings[8]); the
-// display record is not rebuilt.  Nothing in the program calls it.
+// stars[i] := the current star of the settings (set_ints[SI_STAR_NUMBER],
+// trunc of set_doubles[SD_STAR_MAG] * 100, set_doubles[SD_STAR_RA] and
+// [SD_STAR_DEC], set_strings[SS_STAR_SPECTRUM]); the display record is not
+// rebuilt.  Nothing in the program calls it.
 // Returns 0, or -1 for i outside the store's capacity.
 int store_selected_star(int i);
 

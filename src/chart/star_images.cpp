@@ -1,19 +1,15 @@
 // Star images of the telescope view: the star pixel file and the sprite
-// sheet, and the start-up step that loads them before the chart.
+// sheet.
 #include "chart/star_images.h"
 
 #include <allegro.h>
 #include <cstdio>
 #include <cstring>
 
-#include "chart/ccd_table.h"
-#include "chart/projection.h"
-#include "chart/scope_view.h"
-#include "chart/star_catalogue.h"
+#include "platform/byte_order.h"
 #include "platform/image_header.h"
 #include "platform/regular_file.h"
 #include "screen/colours.h"
-#include "state/settings.h"
 #include "state/status.h"
 
 STAR_PIXEL star_pixels[STAR_PIXEL_RECORDS];
@@ -28,22 +24,6 @@ namespace {
 
 const char PIXEL_FILE[] = "starpix.bin";
 const char SHEET_FILE[] = "starbmp.pcx";
-
-int32_t get_i32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
-    int32_t v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
-int16_t get_i16(const unsigned char *p)
-{
-    uint16_t u = (uint16_t)(p[0] | p[1] << 8);
-    int16_t v;
-    std::memcpy(&v, &u, 2);
-    return v;
-}
 
 int16_t channel(int16_t v)
 {
@@ -82,6 +62,18 @@ int pack_pixel(int depth, int r, int g, int b)
     return makecol_depth(depth, r, g, b);
 }
 
+// Lets the sprite sheet and its recoloured copy go; the next copy is
+// made afresh whatever address a new sheet takes.
+void drop_star_sprites()
+{
+    ++sheet_loads;
+    drop_shown_copy(&shown_sheet);
+    if (star_sprites)
+        destroy_bitmap(star_sprites);
+    star_sprites = nullptr;
+    star_sprites_loaded = 0;
+}
+
 }  // namespace
 
 int load_star_pixels()
@@ -97,21 +89,21 @@ int load_star_pixels()
     std::fread(bytes, 1, sizeof bytes, f);
     std::fclose(f);
 
-    star_pixels_enabled = get_i32(bytes);
+    star_pixels_enabled = get_le_i32(bytes);
     for (int i = 0; i < STAR_PIXEL_RECORDS; ++i) {
         const unsigned char *p = bytes + STAR_PIXEL_RECORDS_AT + i * STAR_PIXEL_RECORD_SIZE;
         STAR_PIXEL &s = star_pixels[i];
-        s.dx = get_i16(p);
-        s.dy = get_i16(p + 2);
-        s.r = channel(get_i16(p + 4));
-        s.g = channel(get_i16(p + 6));
-        s.b = channel(get_i16(p + 8));
+        s.dx = get_le_i16(p);
+        s.dy = get_le_i16(p + 2);
+        s.r = channel(get_le_i16(p + 4));
+        s.g = channel(get_le_i16(p + 6));
+        s.b = channel(get_le_i16(p + 8));
     }
     for (int row = 0; row < STAR_IMAGE_ROWS; ++row)
         for (int m = 0; m < STAR_IMAGE_CLASSES; ++m) {
             const int at = (row * STAR_IMAGE_CLASSES + m) * 4;
-            int count = get_i32(bytes + STAR_PIXEL_COUNTS_AT + at);
-            int first = get_i32(bytes + STAR_PIXEL_FIRSTS_AT + at);
+            int count = get_le_i32(bytes + STAR_PIXEL_COUNTS_AT + at);
+            int first = get_le_i32(bytes + STAR_PIXEL_FIRSTS_AT + at);
             if (count < 0 || first < 0 || first >= STAR_PIXEL_RECORDS) {
                 count = 0;
                 first = 0;
@@ -126,12 +118,7 @@ int load_star_pixels()
 
 int load_star_sprites()
 {
-    ++sheet_loads;
-    drop_shown_copy(&shown_sheet);
-    if (star_sprites)
-        destroy_bitmap(star_sprites);
-    star_sprites = nullptr;
-    star_sprites_loaded = 0;
+    drop_star_sprites();
 
     char path[DATA_PATH_SIZE];
     make_data_path(path, SHEET_FILE);
@@ -190,31 +177,11 @@ BITMAP *shown_star_sprites()
     return shown_copy_of(&shown_sheet, star_sprites, sheet_loads);
 }
 
-int draw_star_pixels(int x, int y, int row, int mag_class)
-{
-    return blend_star_pixels(scope_bitmap, x, y, row, mag_class);
-}
-
-void init_star_graphics(int type)
-{
-    star_pixels_enabled = load_star_pixels();
-    load_star_sprites();
-    init_chart_and_scope();
-    catalogue_type = type;
-    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
-    load_star_catalogue(type);
-}
-
 void clear_star_images()
 {
     std::memset(star_pixels, 0, sizeof star_pixels);
     std::memset(star_pixel_counts, 0, sizeof star_pixel_counts);
     std::memset(star_pixel_firsts, 0, sizeof star_pixel_firsts);
     star_pixels_enabled = 0;
-    ++sheet_loads;
-    drop_shown_copy(&shown_sheet);
-    if (star_sprites)
-        destroy_bitmap(star_sprites);
-    star_sprites = nullptr;
-    star_sprites_loaded = 0;
+    drop_star_sprites();
 }

@@ -57,13 +57,6 @@ extern BITMAP *star_sprites;          // the sheet, current depth, mask colour t
 extern int star_sprites_loaded;       // 1 when the sheet loaded
 extern RGB star_sprite_palette[256];  // read with the sheet; used for nothing else
 
-// The start-up step of the star images and the chart: the pixel file,
-// the sprite sheet, then init_chart_and_scope, catalogue_type := type,
-// the camera of set_ints[31] and load_star_catalogue(type).  A missing
-// image file only changes how the telescope draws stars; nothing is
-// reported.
-void init_star_graphics(int type);
-
 // Reads starpix.bin from the data directory into the tables.  The file
 // is read whole first: a missing one (or one that is not a regular
 // file) changes nothing and gives 0; a short one loads what it holds and
@@ -88,19 +81,16 @@ int load_star_sprites();
 // recoloured once per state and sheet.  nullptr without a sheet.
 BITMAP *shown_star_sprites();
 
-// Blends the pixel image of (row, mag_class) into scope_bitmap with its
-// top-left corner at (x, y): each pixel of the panel under a record
-// takes the larger of its own and the record's red, green and blue;
-// records off the panel are skipped.  Under a display state the blend
-// is the one the palette would show: at 8 bits it is made in the
-// program's own palette; above 8 bits the record's colour is shown as
-// the state shows it, and under the inverted state the darker channel
-// is kept (what is brighter in the normal state is darker there).
-// Returns 1 when the images are on and row is 0..7 and mag_class 0..19
-// (also for an image of no records), else 0 without drawing.
-int draw_star_pixels(int x, int y, int row, int mag_class);
-
-// The same blend into any bitmap (the telescope's is scope_bitmap).
+// Blends the pixel image of (row, mag_class) into bmp with its top-left
+// corner at (x, y): each pixel of the bitmap under a record takes the
+// larger of its own and the record's red, green and blue; records off
+// the bitmap are skipped.  Under a display state the blend is the one
+// the palette would show: at 8 bits it is made in the program's own
+// palette; above 8 bits the record's colour is shown as the state shows
+// it, and under the inverted state the darker channel is kept (what is
+// brighter in the normal state is darker there).  Returns 1 when the
+// images are on and row is 0..7 and mag_class 0..19 (also for an image
+// of no records, or no bitmap), else 0 without drawing.
 int blend_star_pixels(BITMAP *bmp, int x, int y, int row, int mag_class);
 
 // Back to the state before any load: tables zero, images off, no sheet

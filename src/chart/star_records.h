@@ -14,13 +14,14 @@ enum {
 
 extern int selected_star;   // the current star, 0 at start; set by select_star
 
-// Makes store star i the current star: set_ints[8] = i, set_ints[9] its
-// number, set_doubles[16..18] RA (hours), Dec (degrees), mag100 * 0.01,
-// set_strings[8] the two spectral characters, selected_star = i.  An i
-// outside the store's capacity (a damaged project file) selects star 0;
-// an i at or past star_count but inside the capacity is kept, so a
-// project's star survives the selection made before the catalogue loads.
-// Returns 0.
+// Makes store star i the current star: set_ints[SI_STAR_INDEX] = i,
+// set_ints[SI_STAR_NUMBER] its number, set_doubles[SD_STAR_RA],
+// [SD_STAR_DEC] and [SD_STAR_MAG] its RA (hours), Dec (degrees) and mag100
+// * 0.01, set_strings[SS_STAR_SPECTRUM] the two spectral characters,
+// selected_star = i.  An i outside the store's capacity (a damaged project
+// file) selects star 0; an i at or past star_count but inside the capacity
+// is kept, so a project's star survives the selection made before the
+// catalogue loads. Returns 0.
 int select_star(int i);
 
 // Number text of star i into out (STAR_NUMBER_TEXT_SIZE bytes): with

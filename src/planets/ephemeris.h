@@ -25,10 +25,11 @@ extern int ephemeris_pos;      // where the next batch begins
 extern int ephemeris_filled;   // highest ephemeris_pos reached
 extern int ephemeris_batch;    // number of the next run, 0..100
 
-// Appends one batch of set_ints[11] entries (bounded to 0..100) for the
-// slot from set_doubles[23] every set_doubles[22] days; a batch that would
-// pass entry 99 starts again at entry 0.  The slot's computed place, magnitude
-// and level are the same afterwards as before.  Returns the new
+// Appends one batch of set_ints[SI_EPHEM_COUNT] entries (bounded to
+// 0..100) for the slot from set_doubles[SD_EPHEM_START] every
+// set_doubles[SD_EPHEM_INTERVAL] days; a batch that would pass entry 99
+// starts again at entry 0.  The slot's computed place, magnitude and
+// level are the same afterwards as before.  Returns the new
 // ephemeris_pos (unchanged for a slot outside the table).
 int generate_ephemeris(int slot);
 

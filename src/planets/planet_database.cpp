@@ -8,6 +8,7 @@
 #include "planets/major_planet_records.h"
 #include "planets/planet_store.h"
 #include "planets/user_file.h"
+#include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 #include "state/run_state.h"
@@ -24,15 +25,6 @@ long file_size(FILE *f)
     if (std::fseek(f, 0, SEEK_SET) != 0)
         return -1;
     return size;
-}
-
-int32_t read_count(const unsigned char *in)
-{
-    uint32_t u = (uint32_t)in[0] | ((uint32_t)in[1] << 8) | ((uint32_t)in[2] << 16) |
-                 ((uint32_t)in[3] << 24);
-    int32_t v;
-    std::memcpy(&v, &u, 4);
-    return v;
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ int load_planet_database(int start, const char *file)
     }
     // The count is believed only as far as the file's length bears it out.
     long on_file = (size - 4) / PLANET_RECORD_SIZE;
-    long count = read_count(head);
+    long count = get_le_i32(head);
     if (count < 0)
         count = 0;
     if (count > on_file)
@@ -167,8 +159,8 @@ int write_planet_database(const char *path, const PLANET *records, int count)
     FILE *f = out.file;
     unsigned char buf[PLANET_RECORD_SIZE];
     uint32_t n = (uint32_t)count;
-    unsigned char head[4] = {(unsigned char)(n & 0xff), (unsigned char)((n >> 8) & 0xff),
-                             (unsigned char)((n >> 16) & 0xff), (unsigned char)(n >> 24)};
+    unsigned char head[4];
+    put_le_u32(head, n);
     bool ok = std::fwrite(head, 1, 4, f) == 4;
     for (int i = 0; ok && i < count; ++i) {
         encode_planet_record(&records[i], buf);

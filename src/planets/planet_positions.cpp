@@ -113,6 +113,20 @@ void mark_no_place(int slot, bool all_objects)
     planet_levels[slot] = LEVEL_NONE;
 }
 
+// One pass over the slots in use at jd: the Earth once, then each slot's
+// place handed to take (null where the orbit gives none).
+void place_every_slot(double jd, void (*take)(int slot, const PLACE_RESULT *place))
+{
+    int count = slots_in_use();
+    EARTH_STATE earth = {0, 0, 0, 0, 0, 1, 0};
+    if (count > 0)
+        compute_earth(jd, &earth);
+    for (int slot = 0; slot < count; ++slot) {
+        PLACE_RESULT place;
+        take(slot, geocentric_place(slot, jd, earth, &place) == 0 ? &place : nullptr);
+    }
+}
+
 }  // namespace
 
 int get_planet_elements(int slot, double *h, double *mean_anomaly, double *node,
@@ -218,21 +232,16 @@ int compute_geocentric_place(int slot, double jd, GEOCENTRIC_PLACE *out)
 
 int compute_next_day_positions(double jd)
 {
-    int count = slots_in_use();
-    EARTH_STATE earth = {0, 0, 0, 0, 0, 1, 0};
-    if (count > 0)
-        compute_earth(jd, &earth);
-    for (int slot = 0; slot < count; ++slot) {
-        PLACE_RESULT place;
+    place_every_slot(jd, [](int slot, const PLACE_RESULT *place) {
         PLANET_POS &pos = planet_positions[slot];
-        if (geocentric_place(slot, jd, earth, &place) == 0) {
-            pos.ra_next = (float)place.ra_hours;
-            pos.dec_next = (float)place.dec_degrees;
+        if (place) {
+            pos.ra_next = (float)place->ra_hours;
+            pos.dec_next = (float)place->dec_degrees;
         } else {
             pos.ra_next = 0.0f;
             pos.dec_next = 0.0f;
         }
-    }
+    });
     return 0;
 }
 
@@ -248,33 +257,28 @@ int compute_all_planet_positions(double jd)
         julian_date_line_drawer(julian_date_line_text);
     compute_next_day_positions(jd + 1.0);
 
-    int count = slots_in_use();
-    EARTH_STATE earth = {0, 0, 0, 0, 0, 1, 0};
-    if (count > 0)
-        compute_earth(jd, &earth);
-    for (int slot = 0; slot < count; ++slot) {
-        PLACE_RESULT place;
+    place_every_slot(jd, [](int slot, const PLACE_RESULT *place) {
         PLANET_POS &pos = planet_positions[slot];
         double magnitude = 0.0;
-        if (geocentric_place(slot, jd, earth, &place) == 0)
-            magnitude = all_objects_magnitude(place.h, place.g, place.r, place.delta,
-                                              place.sun_earth);
+        if (place)
+            magnitude = all_objects_magnitude(place->h, place->g, place->r, place->delta,
+                                              place->sun_earth);
         else
             magnitude = NAN;
         if (std::isnan(magnitude)) {
             mark_no_place(slot, true);
-            continue;
+            return;
         }
-        pos.ra = (float)place.ra_hours;
-        pos.dec = (float)place.dec_degrees;
-        pos.delta = (float)place.delta;
+        pos.ra = (float)place->ra_hours;
+        pos.dec = (float)place->dec_degrees;
+        pos.delta = (float)place->delta;
         pos.magnitude = (float)magnitude;
-        pos.zone = sky_cell_of(place.ra_hours, place.dec_degrees);
-        double pct = std::trunc(100.0 * place.q);
+        pos.zone = sky_cell_of(place->ra_hours, place->dec_degrees);
+        double pct = std::trunc(100.0 * place->q);
         pos.phase_pct = (pct >= 0.0 && pct <= 100.0) ? (int)pct : (pct > 100.0 ? 100 : 0);
         planet_levels[slot] =
             slot < MAJOR_PLANET_COUNT ? (int)MAJOR_PLANET_LEVEL : all_objects_level(magnitude);
-    }
+    });
     sort_planets_by_opposition_and_ra(jd);
     return 0;
 }

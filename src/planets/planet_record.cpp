@@ -3,53 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-void put_u32(unsigned char *out, uint32_t v)
-{
-    out[0] = (unsigned char)(v & 0xff);
-    out[1] = (unsigned char)((v >> 8) & 0xff);
-    out[2] = (unsigned char)((v >> 16) & 0xff);
-    out[3] = (unsigned char)((v >> 24) & 0xff);
-}
-
-uint32_t get_u32(const unsigned char *in)
-{
-    return (uint32_t)in[0] | ((uint32_t)in[1] << 8) | ((uint32_t)in[2] << 16) |
-           ((uint32_t)in[3] << 24);
-}
-
-void put_i32(unsigned char *out, int32_t v)
-{
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    put_u32(out, u);
-}
-
-int32_t get_i32(const unsigned char *in)
-{
-    uint32_t u = get_u32(in);
-    int32_t v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
-void put_f32(unsigned char *out, float v)
-{
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    put_u32(out, u);
-}
-
-float get_f32(const unsigned char *in)
-{
-    uint32_t u = get_u32(in);
-    float v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
-}  // namespace
+#include "platform/byte_order.h"
 
 void set_planet_perihelion(PLANET *p, double jd)
 {
@@ -67,44 +21,44 @@ double derived_perihelion_jd(const PLANET *p)
 
 void encode_planet_record(const PLANET *p, unsigned char out[PLANET_RECORD_SIZE])
 {
-    put_i32(out + 0, p->number);
+    put_le_i32(out + 0, p->number);
     std::memcpy(out + 4, p->name, PLANET_NAME_SIZE);
-    put_i32(out + 24, p->epoch);
-    put_f32(out + 28, p->period);
-    put_f32(out + 32, p->slope_g);
-    put_f32(out + 36, p->reserved);
-    put_f32(out + 40, p->size);
-    put_f32(out + 44, p->t_perihelion);
-    put_f32(out + 48, p->h_mag);
-    put_f32(out + 52, p->mean_anomaly);
-    put_f32(out + 56, p->arg_perihelion);
-    put_f32(out + 60, p->asc_node);
-    put_f32(out + 64, p->inclination);
-    put_f32(out + 68, p->eccentricity);
-    put_f32(out + 72, p->daily_motion);
-    put_f32(out + 76, p->semi_major_axis);
-    put_f32(out + 80, p->log_r_factor);
+    put_le_i32(out + 24, p->epoch);
+    put_le_f32(out + 28, p->period);
+    put_le_f32(out + 32, p->slope_g);
+    put_le_f32(out + 36, p->reserved);
+    put_le_f32(out + 40, p->size);
+    put_le_f32(out + 44, p->t_perihelion);
+    put_le_f32(out + 48, p->h_mag);
+    put_le_f32(out + 52, p->mean_anomaly);
+    put_le_f32(out + 56, p->arg_perihelion);
+    put_le_f32(out + 60, p->asc_node);
+    put_le_f32(out + 64, p->inclination);
+    put_le_f32(out + 68, p->eccentricity);
+    put_le_f32(out + 72, p->daily_motion);
+    put_le_f32(out + 76, p->semi_major_axis);
+    put_le_f32(out + 80, p->log_r_factor);
 }
 
 void decode_planet_record(const unsigned char in[PLANET_RECORD_SIZE], PLANET *p)
 {
-    p->number = get_i32(in + 0);
+    p->number = get_le_i32(in + 0);
     std::memcpy(p->name, in + 4, PLANET_NAME_SIZE);
-    p->epoch = get_i32(in + 24);
-    p->period = get_f32(in + 28);
-    p->slope_g = get_f32(in + 32);
-    p->reserved = get_f32(in + 36);
-    p->size = get_f32(in + 40);
-    p->t_perihelion = get_f32(in + 44);
-    p->h_mag = get_f32(in + 48);
-    p->mean_anomaly = get_f32(in + 52);
-    p->arg_perihelion = get_f32(in + 56);
-    p->asc_node = get_f32(in + 60);
-    p->inclination = get_f32(in + 64);
-    p->eccentricity = get_f32(in + 68);
-    p->daily_motion = get_f32(in + 72);
-    p->semi_major_axis = get_f32(in + 76);
-    p->log_r_factor = get_f32(in + 80);
+    p->epoch = get_le_i32(in + 24);
+    p->period = get_le_f32(in + 28);
+    p->slope_g = get_le_f32(in + 32);
+    p->reserved = get_le_f32(in + 36);
+    p->size = get_le_f32(in + 40);
+    p->t_perihelion = get_le_f32(in + 44);
+    p->h_mag = get_le_f32(in + 48);
+    p->mean_anomaly = get_le_f32(in + 52);
+    p->arg_perihelion = get_le_f32(in + 56);
+    p->asc_node = get_le_f32(in + 60);
+    p->inclination = get_le_f32(in + 64);
+    p->eccentricity = get_le_f32(in + 68);
+    p->daily_motion = get_le_f32(in + 72);
+    p->semi_major_axis = get_le_f32(in + 76);
+    p->log_r_factor = get_le_f32(in + 80);
 
     double stored = p->t_perihelion;
     double derived = derived_perihelion_jd(p);

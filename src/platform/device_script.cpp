@@ -168,102 +168,136 @@ int parse_int(const char *word, int *out)
     return 0;
 }
 
+// A step with every field zero.
+SCRIPT_STEP blank_step()
+{
+    SCRIPT_STEP step;
+    std::memset(&step, 0, sizeof step);
+    return step;
+}
+
+// "key NAME..." (together 0) or "type NAME..." (together 1): one key step
+// a name, those of "type" after the first marked as typed together.
+int parse_keys(const char *word, const char *p, int together)
+{
+    SCRIPT_STEP step = blank_step();
+    int first = 1;
+    char name[64];
+    while (next_word(&p, name, sizeof name)) {
+        int value = script_key_value(name);
+        if (value < 0)
+            return refuse("unknown key name", name);
+        step.kind = STEP_KEY;
+        step.a = value;
+        step.b = together && !first;
+        if (add_step(step) < 0)
+            return -1;
+        first = 0;
+    }
+    return first ? refuse("no key name after", word) : 0;
+}
+
+// "X Y" after a mouse command: a mouse step with its buttons, at a pixel
+// (cell 0) or a character cell (cell 1).
+int parse_mouse(const char *p, int buttons, int cell)
+{
+    SCRIPT_STEP step = blank_step();
+    char xs[32], ys[32];
+    next_word(&p, xs, sizeof xs);
+    next_word(&p, ys, sizeof ys);
+    if (parse_int(xs, &step.a) < 0)
+        return refuse("not a coordinate", xs);
+    if (parse_int(ys, &step.b) < 0)
+        return refuse("not a coordinate", ys);
+    step.kind = STEP_MOUSE;
+    step.c = buttons;
+    step.d = cell;
+    return add_step(step);
+}
+
+// "YYYY-MM-DD hh:mm:ss" (universal time) or a count of seconds since 1970.
+int parse_clock(const char *p)
+{
+    SCRIPT_STEP step = blank_step();
+    char rest[64];
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    std::snprintf(rest, sizeof rest, "%s", p);
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(rest, "%d-%d-%d %d:%d:%d %c", &y, &mo, &d, &h, &mi, &s, &tail) == 6) {
+        struct tm t;
+        std::memset(&t, 0, sizeof t);
+        t.tm_year = y - 1900;
+        t.tm_mon = mo - 1;
+        t.tm_mday = d;
+        t.tm_hour = h;
+        t.tm_min = mi;
+        t.tm_sec = s;
+        // Universal time, whatever the machine's own zone.
+        step.clock_value = timegm(&t);
+    } else {
+        char *end = nullptr;
+        long long v = std::strtoll(rest, &end, 10);
+        if (end == rest || (*end && *end != ' '))
+            return refuse("not a clock time", rest);
+        step.clock_value = (time_t)v;
+    }
+    step.kind = STEP_CLOCK;
+    return add_step(step);
+}
+
+// "idle N": N turns without input.
+int parse_idle(const char *p)
+{
+    SCRIPT_STEP step = blank_step();
+    char n[32];
+    next_word(&p, n, sizeof n);
+    if (parse_int(n, &step.a) < 0 || step.a < 0)
+        return refuse("not a number of idle turns", n);
+    step.kind = STEP_IDLE;
+    return add_step(step);
+}
+
+// A command that takes the rest of the line as a path.
+int parse_path(const char *word, const char *p, int kind)
+{
+    SCRIPT_STEP step = blank_step();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (!*p)
+        return refuse("no path after", word);
+    std::snprintf(step.path, sizeof step.path, "%s", p);
+    step.kind = kind;
+    return add_step(step);
+}
+
 int parse_line(const char *line)
 {
     char word[64];
     const char *p = line;
     if (!next_word(&p, word, sizeof word) || word[0] == '#')
         return 0;
-    SCRIPT_STEP step;
-    std::memset(&step, 0, sizeof step);
-
-    if (equal_nocase(word, "key") || equal_nocase(word, "type")) {
-        int together = equal_nocase(word, "type");
-        int first = 1;
-        char name[64];
-        while (next_word(&p, name, sizeof name)) {
-            int value = script_key_value(name);
-            if (value < 0)
-                return refuse("unknown key name", name);
-            step.kind = STEP_KEY;
-            step.a = value;
-            step.b = together && !first;
-            if (add_step(step) < 0)
-                return -1;
-            first = 0;
-        }
-        return first ? refuse("no key name after", word) : 0;
-    }
-    struct { const char *name; int buttons; int cell; } mouse_words[] = {
+    if (equal_nocase(word, "key") || equal_nocase(word, "type"))
+        return parse_keys(word, p, equal_nocase(word, "type"));
+    static const struct { const char *name; int buttons; int cell; } mouse_words[] = {
         {"click", 1, 0}, {"click-cell", 1, 1}, {"rclick", 2, 0}, {"rclick-cell", 2, 1},
         {"both", 3, 0},  {"both-cell", 3, 1},  {"move", 0, 0},   {"move-cell", 0, 1},
     };
-    for (const auto &m : mouse_words) {
-        if (!equal_nocase(word, m.name))
-            continue;
-        char xs[32], ys[32];
-        next_word(&p, xs, sizeof xs);
-        next_word(&p, ys, sizeof ys);
-        if (parse_int(xs, &step.a) < 0)
-            return refuse("not a coordinate", xs);
-        if (parse_int(ys, &step.b) < 0)
-            return refuse("not a coordinate", ys);
-        step.kind = STEP_MOUSE;
-        step.c = m.buttons;
-        step.d = m.cell;
-        return add_step(step);
-    }
-    if (equal_nocase(word, "clock")) {
-        char rest[64];
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        std::snprintf(rest, sizeof rest, "%s", p);
-        int y, mo, d, h, mi, s;
-        char tail;
-        if (std::sscanf(rest, "%d-%d-%d %d:%d:%d %c", &y, &mo, &d, &h, &mi, &s, &tail) == 6) {
-            struct tm t;
-            std::memset(&t, 0, sizeof t);
-            t.tm_year = y - 1900;
-            t.tm_mon = mo - 1;
-            t.tm_mday = d;
-            t.tm_hour = h;
-            t.tm_min = mi;
-            t.tm_sec = s;
-            // Universal time, whatever the machine's own zone.
-            step.clock_value = timegm(&t);
-        } else {
-            char *end = nullptr;
-            long long v = std::strtoll(rest, &end, 10);
-            if (end == rest || (*end && *end != ' '))
-                return refuse("not a clock time", rest);
-            step.clock_value = (time_t)v;
-        }
-        step.kind = STEP_CLOCK;
-        return add_step(step);
-    }
-    if (equal_nocase(word, "idle")) {
-        char n[32];
-        next_word(&p, n, sizeof n);
-        if (parse_int(n, &step.a) < 0 || step.a < 0)
-            return refuse("not a number of idle turns", n);
-        step.kind = STEP_IDLE;
-        return add_step(step);
-    }
-    // Commands that take the rest of the line as a path.
-    const struct { const char *name; int kind; } path_words[] = {
+    for (const auto &m : mouse_words)
+        if (equal_nocase(word, m.name))
+            return parse_mouse(p, m.buttons, m.cell);
+    if (equal_nocase(word, "clock"))
+        return parse_clock(p);
+    if (equal_nocase(word, "idle"))
+        return parse_idle(p);
+    static const struct { const char *name; int kind; } path_words[] = {
         {"mark", STEP_MARK}, {"wait-file", STEP_WAIT_FILE}};
-    for (const auto &w : path_words) {
-        if (!equal_nocase(word, w.name))
-            continue;
-        while (*p == ' ' || *p == '\t')
-            ++p;
-        if (!*p)
-            return refuse("no path after", word);
-        std::snprintf(step.path, sizeof step.path, "%s", p);
-        step.kind = w.kind;
-        return add_step(step);
-    }
+    for (const auto &w : path_words)
+        if (equal_nocase(word, w.name))
+            return parse_path(word, p, w.kind);
     if (equal_nocase(word, "quit")) {
+        SCRIPT_STEP step = blank_step();
         step.kind = STEP_QUIT;
         return add_step(step);
     }

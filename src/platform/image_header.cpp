@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/byte_order.h"
 #include "platform/regular_file.h"
 
 namespace {
 
-uint32_t u16(const unsigned char *p) { return p[0] | p[1] << 8; }
-uint32_t u32(const unsigned char *p) { return u16(p) | u16(p + 2) << 16; }
+uint32_t u16(const unsigned char *p) { return get_le_u16(p); }
+uint32_t u32(const unsigned char *p) { return get_le_u32(p); }
 
 bool size_ok(long w, long h)
 {

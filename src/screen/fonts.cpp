@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "screen/text_screen.h"
 #include "state/status.h"
@@ -41,7 +42,7 @@ uint32_t get32(READER &r)
     }
     const unsigned char *q = r.p + r.pos;
     r.pos += 4;
-    return (uint32_t(q[0]) << 24) | (uint32_t(q[1]) << 16) | (uint32_t(q[2]) << 8) | q[3];
+    return get_be_u32(q);
 }
 
 unsigned get16(READER &r)
@@ -52,7 +53,7 @@ unsigned get16(READER &r)
     }
     const unsigned char *q = r.p + r.pos;
     r.pos += 2;
-    return (unsigned(q[0]) << 8) | q[1];
+    return get_be_u16(q);
 }
 
 unsigned get8(READER &r)

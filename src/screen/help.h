@@ -65,7 +65,7 @@ int show_help();
 // The viewer loop in the open help window, starting at the topic of page
 // 0..8 and row 0..19; on any other page (the chart, PAGE_CHART or
 // PAGE_NONE) the chart's topic, or the telescope view's while the view is
-// on (set_toggles[6]).  Returns 0.
+// on (set_toggles[ST_TELESCOPE_VIEW]).  Returns 0.
 int run_help_viewer(int page, int row);
 
 // Draws topic with its back link (the window opened afresh, the title,

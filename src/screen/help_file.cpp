@@ -4,32 +4,22 @@
 #include <cstring>
 #include <new>
 
+#include "platform/byte_order.h"
+
 namespace {
-
-int32_t read_int32(const unsigned char *p)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 |
-                                static_cast<uint32_t>(p[3]) << 24);
-}
-
-int16_t read_int16(const unsigned char *p)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
-}
 
 void put_int32(std::vector<unsigned char> &out, int32_t v)
 {
-    const uint32_t u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<unsigned char>(u >> (8 * i)));
+    unsigned char b[4];
+    put_le_i32(b, v);
+    out.insert(out.end(), b, b + 4);
 }
 
 void put_int16(std::vector<unsigned char> &out, int v)
 {
-    const uint16_t u = static_cast<uint16_t>(v);
-    out.push_back(static_cast<unsigned char>(u));
-    out.push_back(static_cast<unsigned char>(u >> 8));
+    unsigned char b[2];
+    put_le_u16(b, static_cast<uint16_t>(v));
+    out.insert(out.end(), b, b + 2);
 }
 
 // Length of the zero-ended text at offset of a block of size bytes, or
@@ -81,9 +71,9 @@ int read_help_image(const unsigned char *data, long size, HELP_IMAGE *out)
 {
     if (!data || size < HELP_HEADER_SIZE)
         return HELP_IMAGE_DAMAGED;
-    const int32_t n = read_int32(data);
-    const int32_t t = read_int32(data + 4);
-    const int32_t b = read_int32(data + 8);
+    const int32_t n = get_le_i32(data);
+    const int32_t t = get_le_i32(data + 4);
+    const int32_t b = get_le_i32(data + 8);
     if (n < 1 || n > HELP_TOPIC_CAPACITY || t < 0 || b < 0)
         return HELP_IMAGE_DAMAGED;
     const long long tables = HELP_HEADER_SIZE + 18LL * n;
@@ -102,16 +92,16 @@ int read_help_image(const unsigned char *data, long size, HELP_IMAGE *out)
     image->title_size = t;
     image->body_size = b;
     for (int i = 0; i < n; ++i)
-        image->context[i] = read_int16(data + HELP_HEADER_SIZE + 2 * i);
+        image->context[i] = get_le_i16(data + HELP_HEADER_SIZE + 2 * i);
     const unsigned char *records = data + HELP_HEADER_SIZE + 2 * n;
     for (int i = 0; i < n; ++i) {
         const unsigned char *r = records + HELP_RECORD_SIZE * i;
         HELP_TOPIC &topic = image->topics[i];
-        topic.title_offset = read_int16(r);
-        topic.line_count = read_int16(r + 2);
-        topic.body_offset = read_int32(r + 4);
+        topic.title_offset = get_le_i16(r);
+        topic.line_count = get_le_i16(r + 2);
+        topic.body_offset = get_le_i32(r + 4);
         for (int k = 0; k < HELP_LINK_COUNT; ++k)
-            topic.links[k] = read_int16(r + 8 + 2 * k);
+            topic.links[k] = get_le_i16(r + 8 + 2 * k);
         topic.back_link = 0;
     }
     try {

@@ -4,6 +4,7 @@
 #include "astro/sidereal.h"
 #include "screen/help.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "shell/active_place.h"
 #include "shell/list_pages.h"
 #include "shell/places.h"

@@ -24,7 +24,7 @@ int page_save_project();
 
 // F2 on LOCATION: store_place_fields(place), save_place_dat() (which also
 // rewrites place.txt and packs the table), activate_place of the place's
-// index in the packed table (set_ints[6]).  Returns 0.
+// index in the packed table (set_ints[SI_PLACE_NUMBER]).  Returns 0.
 int page_save_place(int place);
 
 // last_place: the index of the last place in use (-1 for none).
@@ -63,13 +63,13 @@ int page_show_list(int *first_row, int list, int key);
 int page_find_planet_by_number(int number);
 
 // save_ephemeris_text(mode): the shown ephemeris page into the file of
-// set_strings[9]; mode 1 overwrites (asking "Overwrite file %s?" when it
-// exists), 0 appends.  Returns 0.
+// set_strings[SS_EPHEM_FILE]; mode 1 overwrites (asking "Overwrite file
+// %s?" when it exists), 0 appends.  Returns 0.
 int page_write_ephemeris_file(int mode);
 
 // --- Skins (screen/skin) -----------------------------------------------------
 
-// load_skin(colour_depth, set_strings[0]): the skin named by PROGRAM
+// load_skin(colour_depth, set_strings[SS_SKIN]): the skin named by PROGRAM
 // SKIN.  The dispatcher has opened the progress box.  Returns 0, or 2
 // when the skin could not be read and the built-in skin stands in for it
 // (status_text names the file).

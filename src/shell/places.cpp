@@ -9,10 +9,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "planets/user_file.h"
 #include "platform/byte_order.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
+#include "platform/text_line.h"
 #include "shell/file_dialogs.h"
 #include "shell/active_place.h"
 #include "state/settings.h"
@@ -52,7 +52,8 @@ enum {
     NAME_COLUMN = 0, NAME_WIDTH = 23,
     LOCALITY_COLUMN = 24, LOCALITY_WIDTH = 23,
     COUNTRY_COLUMN = 48, COUNTRY_WIDTH = 15,
-    NUMBERS_COLUMN = 64
+    NUMBERS_COLUMN = 64,
+    READ_LINE_SIZE = 256   // a line read keeps its first 255 characters
 };
 
 bool in_table(int i) { return i >= 0 && i < MAX_PLACES; }
@@ -170,13 +171,14 @@ int read_place_txt()
     if (!f) {
         show_file_error("Unable to find place.txt");
     } else {
+        char line[READ_LINE_SIZE];
         while (count < MAX_PLACES) {
-            int r = read_text_line(f);
+            int r = read_line(f, line, sizeof line);
             // An unterminated last line still counts as a line.
-            if (r == 0 && line_buffer[0] == '\0')
+            if (r == 0 && line[0] == '\0')
                 break;
-            if (line_buffer[0] != ';' && std::strlen(line_buffer) >= PLACE_LINE_MIN_LENGTH) {
-                parse_place_line(line_buffer, &places[count]);
+            if (line[0] != ';' && std::strlen(line) >= PLACE_LINE_MIN_LENGTH) {
+                parse_place_line(line, &places[count]);
                 ++count;
             }
             if (r == 0)

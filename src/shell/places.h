@@ -53,8 +53,8 @@ int init_places();
 // Reads place.txt beside the program into the table (every slot cleared
 // first), at most MAX_PLACES places; last_place := count - 1, the current
 // place brought into the table, the current place activated when any was
-// read, set_int_max[6] := count.  A missing file shows "Unable to find
-// place.txt".  Returns the number of places read.
+// read, set_int_max[SI_PLACE_NUMBER] := count.  A missing file shows "Unable
+// to find place.txt".  Returns the number of places read.
 int read_place_txt();
 
 // Fills *p from one data line of place.txt (at least 65 characters):
@@ -75,8 +75,8 @@ int format_place_line(char *out, int size, const PLACE *p);
 
 // Packs the named places to the front of the table in their order and
 // clears the slots behind them; current_place and the OBSERVATORY field
-// (set_ints[6]) follow the place they named, last_place := count - 1,
-// set_int_max[6] := count.
+// (set_ints[SI_PLACE_NUMBER]) follow the place they named, last_place :=
+// count - 1, set_int_max[SI_PLACE_NUMBER] := count.
 void renumber_places();
 
 // renumber_places, then place.txt beside the program: the comment lines
@@ -90,23 +90,25 @@ int write_place_txt();
 int save_place_dat();
 
 // Reads place.dat beside the program: the header words into
-// place_table_last, last_place, current_place and place_dat_spare, then
-// up to last_place + 1 records (as many as the file holds, at most
+// place_table_last, last_place, current_place and place_dat_spare, then up
+// to last_place + 1 records (as many as the file holds, at most
 // MAX_PLACES), the named ones packed from slot 0; last_place := named
 // records - 1, the current place brought into the table and activated,
-// set_int_max[6] := last_place + 1.  A missing file shows "Unable to find
-// PLACE.DAT" and leaves current_place = last_place = 0.  Returns 0, or 1
-// when the file is missing.  Nothing in the program calls it: place.txt
-// is the list read at start-up.
+// set_int_max[SI_PLACE_NUMBER] := last_place + 1.  A missing file shows
+// "Unable to find PLACE.DAT" and leaves current_place = last_place =
+// 0.  Returns 0, or 1 when the file is missing.  Nothing in the program calls
+// it: place.txt is the list read at start-up.
 int load_place_dat();
 
 // The 92 bytes of a place.dat record into *p; the texts end in a NUL
 // within their fields, and numbers that are not finite become 0.
 void decode_place_record(const unsigned char in[PLACE_RECORD_SIZE], PLACE *p);
 
-// The place -> the LOCATION fields (set_strings[5..7], set_doubles[12..14],
-// set_ints[7], set_ints[6] := i), current_place := i.  An index outside
-// 0..999 is ignored.  Returns 0.
+// The place -> the LOCATION fields
+// (set_strings[SS_PLACE_NAME..SS_PLACE_COUNTRY],
+// set_doubles[SD_PLACE_WEST_LONGITUDE..SD_PLACE_TIME_ZONE],
+// set_ints[SI_PLACE_CODE], set_ints[SI_PLACE_NUMBER] := i), current_place
+// := i.  An index outside 0..999 is ignored.  Returns 0.
 int select_place(int i);
 
 // The LOCATION fields -> places[i] (texts cut to 23, 23 and 15

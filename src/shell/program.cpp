@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/devices.h"
+#include "platform/text_number.h"
 #include "screen/dialog.h"
 #include "screen/input.h"
 #include "screen/pointer.h"
@@ -62,7 +63,8 @@ void read_command_line(int argc, const char *const *argv, int *width, int *heigh
         const char *arg = argv[i];
         if (!arg)
             continue;
-        int n = std::atoi(arg);
+        int n = 0;   // a number too large for an int is ignored like any other
+        read_leading_int(arg, &n);
         if (n == 15 || n == 16 || n == 24 || n == 32)
             colour_depth = n;
         if (n == 800 || n == 1024 || n == 1280)

@@ -1,6 +1,7 @@
 // Projects: the whole set of settings as one binary file of 1172 bytes,
-// named by PROJECT NAME (set_strings[4]) with the extension CFG, beside
-// the program.  Little-endian, int32 and IEEE 754 binary64, no header:
+// named by PROJECT NAME (set_strings[SS_PROJECT]) with the extension CFG,
+// beside the program.  Little-endian, int32 and IEEE 754 binary64, no
+// header:
 //
 //   offset    0  set_doubles[0..39]
 //   offset  320  set_ints[0..39]
@@ -33,9 +34,9 @@ enum { FILE_ERROR_READING = 0, FILE_ERROR_MISSING = 1, FILE_ERROR_WRITING = 2 };
 // "Error reading %s file.", "Cannot find %s file!", "Error writing %s file!"
 extern const char *const file_error_texts[3];
 
-// out := the data path of set_strings[4] with its extension replaced by
-// (or, without one, given) "CFG".  Returns 0; -1 with out "" when the path
-// does not fit PROJECT_NAME_SIZE bytes.
+// out := the data path of set_strings[SS_PROJECT] with its extension
+// replaced by (or, without one, given) "CFG".  Returns 0; -1 with out ""
+// when the path does not fit PROJECT_NAME_SIZE bytes.
 int make_project_file_name(char *out);
 
 // The settings as the file's 1172 bytes.
@@ -63,7 +64,7 @@ int write_project_file(const char *path);
 // asked or written.
 int save_project();
 
-// Loads the project named by set_strings[4]; with ask non-zero (LOAD
+// Loads the project named by set_strings[SS_PROJECT]; with ask non-zero (LOAD
 // PROJECT) after the question "Load project %s?", and then a load ends
 // with show_loaded_project_sky; with ask 0 (the start-up) the settings
 // alone are applied.  A missing file brings "Cannot find %s file!"; a

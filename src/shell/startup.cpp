@@ -72,10 +72,10 @@ int init_program(int depth)
     std::snprintf(splash_line, sizeof splash_line, "Res: %d x %d, %d bit colour.", SCREEN_W,
                   SCREEN_H, depth);
     select_font(normal_font_no);
-    set_ints[21] = 1;  // planet list font "Normal"
-    set_ints[23] = 1;  // star list font "Normal"
-    set_ints[1] = 8;   // the first slot after the eight major planets
-    set_int_max[1] = 1050;
+    set_ints[SI_PLANET_LIST_FONT] = 1;  // "Normal"
+    set_ints[SI_STAR_LIST_FONT] = 1;    // "Normal"
+    set_ints[SI_PLANET_SLOT] = 8;       // the first slot after the eight major planets
+    set_int_max[SI_PLANET_SLOT] = 1050;
     set_choice_results();
     show_splash_screen();
 
@@ -85,7 +85,7 @@ int init_program(int depth)
     start_up_star_graphics();
     show_error(status_text);
     draw_main_frame();
-    set_ints[5] = 0;  // no user-selected objects yet
+    set_ints[SI_USER_COUNT] = 0;  // no user-selected objects yet
     start_up_ccd_camera();
     start_up_places();
     chart_jd = start_up_clock_time();

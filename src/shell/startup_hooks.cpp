@@ -4,6 +4,7 @@
 #include "astro/sidereal.h"
 #include "chart/ccd_table.h"
 #include "chart/projection.h"
+#include "chart/scope_view.h"
 #include "chart/sky_view.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_images.h"
@@ -41,6 +42,16 @@ int start_up_load_project()
 {
     load_project(0);
     return 0;
+}
+
+void init_star_graphics(int type)
+{
+    star_pixels_enabled = load_star_pixels();
+    load_star_sprites();
+    init_chart_and_scope();
+    catalogue_type = type;
+    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    load_star_catalogue(type);
 }
 
 int start_up_star_graphics()

@@ -13,12 +13,19 @@ int start_up_set_time_jd(double start_jd);
 // Returns 0.
 int start_up_load_project();
 
-// init_star_graphics(0): the star images of the telescope view, the
-// chart with its telescope skin, the camera of set_ints[31] and the Tycho
-// catalogue.  Leaves the catalogue's result in status_text.  Returns 0.
+// The start-up step of the star images and the chart: the pixel file, the
+// sprite sheet, then init_chart_and_scope, catalogue_type := type, the
+// camera of set_ints[SI_CCD_NUMBER] and load_star_catalogue(type).  A
+// missing image file only changes how the telescope draws stars; nothing is
+// reported.
+void init_star_graphics(int type);
+
+// init_star_graphics(0): the star images of the telescope view, the chart
+// with its telescope skin, the camera of set_ints[SI_CCD_NUMBER] and the
+// Tycho catalogue.  Leaves the catalogue's result in status_text.  Returns 0.
 int start_up_star_graphics();
 
-// init_ccd_camera(set_ints[31]).  Returns 0.
+// init_ccd_camera(set_ints[SI_CCD_NUMBER]).  Returns 0.
 int start_up_ccd_camera();
 
 // init_places(), then select_place(current_place) and

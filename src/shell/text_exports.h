@@ -12,7 +12,7 @@
 
 enum {
     EXPORT_BLOCK_SIZE = 8192,   // bytes a block of all 64 list lines needs, and more
-    EPHEMERIS_APPEND = 0,       // APPEND MODE choices (set_ints[27])
+    EPHEMERIS_APPEND = 0,       // APPEND MODE choices (set_ints[SI_EPHEM_FILE_MODE])
     EPHEMERIS_OVERWRITE = 1
 };
 
@@ -29,10 +29,10 @@ int format_export_block(char *out, int size, int line_count, int skip_empty);
 int append_page_to_notes(int line_count);
 
 // Writes the block of every non-empty list line to the file named by
-// set_strings[9] beside the program: appended when overwrite is 0; with
-// overwrite non-zero, a file already there is replaced only after "Overwrite
-// file %s?" (full path) is answered Y, and the new content takes its
-// place whole or not at all.  Returns 1 when written, 0 when the answer
+// set_strings[SS_EPHEM_FILE] beside the program: appended when overwrite is
+// 0; with overwrite non-zero, a file already there is replaced only after
+// "Overwrite file %s?" (full path) is answered Y, and the new content takes
+// its place whole or not at all.  Returns 1 when written, 0 when the answer
 // was not Y (nothing written), or the answer of the error box "Unable to
 // save ephemeris file." when the file cannot be written.
 int save_ephemeris_text(int overwrite);

@@ -11,19 +11,21 @@
 // active_place_west_longitude.  Returns 0.
 int set_time_now();
 
-// The clock (device_time, universal time; a year below 1950 gets 100
-// added) gives time_jd and lst_hours with its seconds; the status line is
-// redrawn; set_ints[14..18] get the year, month, day, hour and minute (not
-// the seconds) of the local time at zone, universal time plus zone hours,
-// and set_doubles[15] the Julian Day.  zone: hours ahead of Greenwich,
-// with its fraction; west_longitude: degrees, west positive.  The Julian
-// Day does not depend on the zone, nor on the machine's own time zone.
+// The clock (device_time, universal time; a year below 1950 gets 100 added)
+// gives time_jd and lst_hours with its seconds; the status line is redrawn;
+// set_ints[SI_YEAR..SI_MINUTE] get the year, month, day, hour and minute
+// (not the seconds) of the local time at zone, universal time plus zone
+// hours, and set_doubles[SD_JULIAN_DAY] the Julian Day.  zone: hours ahead
+// of Greenwich, with its fraction; west_longitude: degrees, west
+// positive.  The Julian Day does not depend on the zone, nor on the
+// machine's own time zone.
 void set_time_from_clock(double zone, double west_longitude);
 
-// time_jd and lst_hours from set_ints[14..18] with second 0, taken as the
-// local time of the active place (its zone subtracted, fraction
-// included); the status line is redrawn; set_doubles[15] and *jd_out
-// (when not null) get time_jd.  Returns 0.
+// time_jd and lst_hours from set_ints[SI_YEAR..SI_MINUTE] with second 0,
+// taken as the local time of the active place (its zone subtracted,
+// fraction included); the status line is redrawn;
+// set_doubles[SD_JULIAN_DAY] and *jd_out (when not null) get
+// time_jd.  Returns 0.
 int set_time_from_settings(double *jd_out);
 
 // time_jd := jd exactly (the JULIAN DAY # field) and lst_hours for it at

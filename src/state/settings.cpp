@@ -75,13 +75,13 @@ int init_setting_limits()
         set_double_min[l.entry] = l.min;
         set_double_max[l.entry] = l.max;
     }
-    set_double_max[38] = 10;
+    set_double_max[SD_APPULSE_DISTANCE] = 10;
     for (const INT_LIMIT &l : INT_LIMITS) {
         set_int_min[l.entry] = l.min;
         set_int_max[l.entry] = l.max;
     }
-    set_int_min[8] = 0;
-    set_int_max[31] = 26;
+    set_int_min[SI_STAR_INDEX] = 0;
+    set_int_max[SI_CCD_NUMBER] = 26;
     return 0;
 }
 

@@ -106,6 +106,21 @@ TEST(AstroTexts, RadianTextsTruncateWithoutCarry)
     EXPECT_STREQ(time_text, " 18 00 00.000s  ");
 }
 
+// Both date texts name the weekday from one Sunday-first table: a week
+// from Sunday 2000 Jan 2 shows every name once, in order, in both.
+TEST(AstroTexts, BothDateTextsNameEveryWeekday)
+{
+    const char *const week[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int i = 0; i < 7; ++i) {
+        const double jd = 2451545.75 + i;   // 2000 Jan 2 + i, 6:00
+        char out[ASTRO_TEXT_SIZE];
+        format_date_time_long(out, jd);
+        EXPECT_EQ(std::string(out, 3), week[i]) << out;
+        format_julian_date(jd);
+        EXPECT_EQ(std::string(date_time_text, 3), week[i]) << date_time_text;
+    }
+}
+
 TEST(AstroTexts, LongAndShortDates)
 {
     char out[ASTRO_TEXT_SIZE];

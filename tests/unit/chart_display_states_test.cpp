@@ -18,6 +18,7 @@
 #include "screen/colours.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/skin/skin_draw.h"
 #include "test_allegro.h"
 

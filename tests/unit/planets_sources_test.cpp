@@ -158,6 +158,19 @@ std::string with_columns(const char *line, int first, const char *text)
 
 }  // namespace
 
+// A readable number too large for any object number is no number: the
+// packed designation's stands (it once wrapped around to 1, or to -1).
+TEST(PlanetSources, MpcorbReadableNumberOutOfRangeGivesThePackedOne)
+{
+    const char *const readable[] = {"(4294967297) Eros           ", "(99999999999999999999) Eros  "};
+    for (const char *text : readable) {
+        PLANET p;
+        ASSERT_EQ(parse_mpcorb_line(with_columns(MPCORB_LINES[1], 167, text).c_str(), &p), 0) << text;
+        EXPECT_EQ(p.number, 433) << text;
+        EXPECT_STREQ(p.name, "Eros") << text;
+    }
+}
+
 // The converter's reading of a whole MPCORB.DAT: header lines (however
 // long) are no object lines, blank lines neither; every other line is
 // counted once, whatever its length, as taken, damaged or an open orbit;

@@ -21,6 +21,7 @@
 #include "screen/dialog.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "shell/text_exports.h"
 #include "shell_files_support.h"
 #include "state/status.h"

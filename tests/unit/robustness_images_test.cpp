@@ -15,6 +15,7 @@
 #include "robustness_support.h"
 #include "shell_files_support.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "test_allegro.h"
 
 namespace {

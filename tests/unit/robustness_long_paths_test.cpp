@@ -16,6 +16,7 @@
 #include "planets/user_file.h"
 #include "platform/paths.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell_files_support.h"

@@ -27,6 +27,7 @@
 #include "screen/fonts.h"
 #include "screen/help.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell_files_support.h"

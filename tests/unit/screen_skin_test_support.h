@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "screen/skin/default_skin.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/skin/widgets.h"
 #include "test_allegro.h"
 #include "whole_file.h"

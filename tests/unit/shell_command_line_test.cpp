@@ -31,6 +31,9 @@ TEST(ShellCommandLine, OptionsTable)
         {{"800", "32"}, 800, 600, 32, 1, 0},
         {{"dbg", "x", "1280"}, 1280, 1024, 8, 1, 1},
         {{"16x", "1024abc"}, 1024, 768, 16, 1, 0}, // atoi reads the leading number
+        // Numbers beyond an int are ignored, not wrapped to 16 and 1024.
+        {{"4294967312", "4294968320"}, 640, 480, 8, 1, 0},
+        {{"99999999999999999999", "-4294966272"}, 640, 480, 8, 1, 0},
     };
     for (const COMMAND_LINE_CASE &c : cases) {
         reset_run_state();

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "screen/frame.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "scratch_directory.h"
 #include "shell/page_hooks.h"
 #include "shell/settings_pages.h"

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "planets/user_file.h"
 #include "platform/byte_order.h"
 #include "shell/active_place.h"
 #include "shell/page_hooks.h"
@@ -106,6 +108,15 @@ TEST_F(PlacesTest, ReadsDataLinesByTheirRules)
     EXPECT_STREQ(places[6].name, "");  // the slot after the last is cleared
     EXPECT_STREQ(places[6].locality, "C");
     EXPECT_STREQ(places[6].country, "c");
+}
+
+// The place list has a line buffer of its own: reading it leaves the
+// user file's line (also its readers' result text) as it was.
+TEST_F(PlacesTest, ReadingThePlaceListKeepsTheUserFileLine)
+{
+    std::snprintf(line_buffer, sizeof line_buffer, "the user file's line");
+    read_three();
+    EXPECT_STREQ(line_buffer, "the user file's line");
 }
 
 TEST_F(PlacesTest, ColumnsAreCutToTheirWidths)

@@ -21,6 +21,7 @@
 
 #include "screen/colours.h"
 #include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/text_screen.h"
 
 // Installs Allegro once per process (later calls only reset the depth)

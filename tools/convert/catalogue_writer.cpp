@@ -8,41 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_order.h"
 #include "platform/replace_file.h"
 
 namespace {
 
-void put_i32(unsigned char *p, int32_t v)
-{
-    uint32_t u;
-    std::memcpy(&u, &v, sizeof u);
-    p[0] = (unsigned char)u;
-    p[1] = (unsigned char)(u >> 8);
-    p[2] = (unsigned char)(u >> 16);
-    p[3] = (unsigned char)(u >> 24);
-}
-
 void append_i32(std::vector<unsigned char> &out, int32_t v)
 {
     unsigned char b[4];
-    put_i32(b, v);
+    put_le_i32(b, v);
     out.insert(out.end(), b, b + 4);
 }
 
 void append_star(std::vector<unsigned char> &out, const STAR &s)
 {
     unsigned char b[STAR_RECORD_SIZE];
-    int32_t bits;
-    put_i32(b, s.number);
-    const uint16_t m = (uint16_t)s.mag100;
-    b[4] = (unsigned char)m;
-    b[5] = (unsigned char)(m >> 8);
+    put_le_i32(b, s.number);
+    put_le_i16(b + 4, s.mag100);
     b[6] = (unsigned char)s.spectral[0];
     b[7] = (unsigned char)s.spectral[1];
-    std::memcpy(&bits, &s.ra, sizeof bits);
-    put_i32(b + 8, bits);
-    std::memcpy(&bits, &s.dec, sizeof bits);
-    put_i32(b + 12, bits);
+    put_le_f32(b + 8, s.ra);
+    put_le_f32(b + 12, s.dec);
     out.insert(out.end(), b, b + STAR_RECORD_SIZE);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_order.h"
 #include "platform/replace_file.h"
 
 namespace {
@@ -15,15 +16,15 @@ typedef std::vector<unsigned char> BYTES;
 void put8(BYTES &b, unsigned v) { b.push_back((unsigned char)v); }
 void put16(BYTES &b, unsigned v)
 {
-    b.push_back((unsigned char)(v >> 8));
-    b.push_back((unsigned char)v);
+    unsigned char q[2];
+    put_be_u16(q, (uint16_t)v);
+    b.insert(b.end(), q, q + 2);
 }
 void put32(BYTES &b, uint32_t v)
 {
-    b.push_back((unsigned char)(v >> 24));
-    b.push_back((unsigned char)(v >> 16));
-    b.push_back((unsigned char)(v >> 8));
-    b.push_back((unsigned char)v);
+    unsigned char q[4];
+    put_be_u32(q, v);
+    b.insert(b.end(), q, q + 4);
 }
 
 bool valid_font(const FONT_IMAGE *f)
@@ -57,15 +58,6 @@ void put_font(BYTES &b, const FONT_IMAGE *f)
 }
 
 }  // namespace
-
-int font_object_size(const FONT_IMAGE *font)
-{
-    if (!valid_font(font))
-        return 0;
-    BYTES b;
-    put_font(b, font);
-    return int(b.size());
-}
 
 int write_datafile(const char *path, const DATAFILE_ITEM *items, int count)
 {

@@ -46,10 +46,6 @@ struct DATAFILE_ITEM {
     int size;
 };
 
-// Bytes of the FONT object body of a font (the part after its size
-// fields); 0 for an invalid font.
-int font_object_size(const FONT_IMAGE *font);
-
 // Writes the objects to path through a temporary file renamed over it, so
 // a failed write leaves an old file as it was.  Returns the file size, or
 // -1 for bad arguments or an invalid font, -2 when the file cannot be

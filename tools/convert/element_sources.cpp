@@ -11,6 +11,7 @@
 #include "astro/major_planets.h"
 #include "astro/texts.h"
 #include "planets/major_planet_records.h"
+#include "platform/text_number.h"
 
 namespace {
 
@@ -252,6 +253,95 @@ int split_designation(const char *text, char name[PLANET_NAME_SIZE])
     return (int)number;
 }
 
+namespace {
+
+// One row of the table's "data": its cells as texts (those past
+// MAX_FIELDS dropped) and which of them were null.
+struct KSTARS_ROW {
+    enum { MAX_FIELDS = 40 };
+    char cells[MAX_FIELDS][64];
+    bool nulls[MAX_FIELDS];
+    int n;   // cells kept
+};
+
+// The "fields" list of the table: index[k] := the column of field k.
+// False when the list is malformed or a field is missing.
+bool read_kstars_columns(JSON_READER &in, int index[KS_FIELDS])
+{
+    if (!in.find_key("fields") || !in.take('['))
+        return false;
+    for (int k = 0; k < KS_FIELDS; ++k)
+        index[k] = -1;
+    char text[128];
+    bool is_null;
+    int field_count = 0;
+    while (!in.take(']')) {
+        if (field_count > 0 && !in.take(','))
+            return false;
+        if (!in.value(text, sizeof text, &is_null))
+            return false;
+        for (int k = 0; k < KS_FIELDS; ++k)
+            if (std::strcmp(text, KSTARS_FIELDS[k]) == 0)
+                index[k] = field_count;
+        ++field_count;
+    }
+    for (int k = 0; k < KS_FIELDS; ++k)
+        if (index[k] < 0)
+            return false;
+    return true;
+}
+
+// The cells of the next "[ ... ]" row into *row.  False when the row is
+// malformed.
+bool read_kstars_row(JSON_READER &in, KSTARS_ROW *row)
+{
+    if (!in.take('['))
+        return false;
+    int n = 0;
+    while (!in.take(']')) {
+        if (n > 0 && !in.take(','))
+            return false;
+        char cell[64];
+        bool null_cell;
+        if (!in.value(cell, sizeof cell, &null_cell))
+            return false;
+        if (n < KSTARS_ROW::MAX_FIELDS) {
+            std::memcpy(row->cells[n], cell, sizeof cell);
+            row->nulls[n] = null_cell;
+        }
+        ++n;
+    }
+    row->n = n > KSTARS_ROW::MAX_FIELDS ? (int)KSTARS_ROW::MAX_FIELDS : n;
+    return true;
+}
+
+// The numbers of a row by field into v (G 0.15 and H BLANK_MAGNITUDE with
+// *blank_h where they are not given).  False when another number is
+// missing or unreadable, or the row has no name cell.
+bool kstars_row_values(const KSTARS_ROW &row, const int index[KS_FIELDS], double v[KS_FIELDS],
+                       bool *blank_h)
+{
+    bool ok = true;
+    *blank_h = false;
+    for (int k = KS_H; k < KS_FIELDS; ++k) {
+        int i = index[k];
+        bool given = i < row.n && !row.nulls[i] && row.cells[i][0] != '\0';
+        if (given && read_number(row.cells[i], &v[k]))
+            continue;
+        if (k == KS_G && !given) {
+            v[k] = 0.15;   // no slope given
+        } else if (k == KS_H && !given) {
+            v[k] = BLANK_MAGNITUDE;
+            *blank_h = true;
+        } else {
+            ok = false;
+        }
+    }
+    return ok && index[KS_NAME] < row.n;
+}
+
+}  // namespace
+
 int read_kstars_asteroids(const char *json, size_t length, PLANET *out,
                           SOURCE_ELEMENTS *elements, int capacity, SOURCE_COUNTS *counts)
 {
@@ -262,77 +352,26 @@ int read_kstars_asteroids(const char *json, size_t length, PLANET *out,
     if (!json)
         return -1;
     JSON_READER in = {json, json + length};
-    if (!in.find_key("fields") || !in.take('['))
-        return -1;
     int index[KS_FIELDS];
-    for (int &i : index)
-        i = -1;
-    char text[128];
-    bool is_null;
-    int field_count = 0;
-    while (!in.take(']')) {
-        if (field_count > 0 && !in.take(','))
-            return -1;
-        if (!in.value(text, sizeof text, &is_null))
-            return -1;
-        for (int k = 0; k < KS_FIELDS; ++k)
-            if (std::strcmp(text, KSTARS_FIELDS[k]) == 0)
-                index[k] = field_count;
-        ++field_count;
-    }
-    for (int i : index)
-        if (i < 0)
-            return -1;
+    if (!read_kstars_columns(in, index))
+        return -1;
     in.p = json;
     if (!in.find_key("data") || !in.take('['))
         return -1;
 
-    enum { MAX_FIELDS = 40 };
-    char cells[MAX_FIELDS][64];
-    bool nulls[MAX_FIELDS];
+    KSTARS_ROW row;
     int made = 0;
     bool first_row = true;
     while (!in.take(']')) {
         if (!first_row && !in.take(','))
             return -1;
         first_row = false;
-        if (!in.take('['))
+        if (!read_kstars_row(in, &row))
             return -1;
-        int n = 0;
-        while (!in.take(']')) {
-            if (n > 0 && !in.take(','))
-                return -1;
-            char cell[64];
-            bool null_cell;
-            if (!in.value(cell, sizeof cell, &null_cell))
-                return -1;
-            if (n < MAX_FIELDS) {
-                std::memcpy(cells[n], cell, sizeof cell);
-                nulls[n] = null_cell;
-            }
-            ++n;
-        }
-        if (n > MAX_FIELDS)
-            n = MAX_FIELDS;
         ++counts->object_lines;
         double v[KS_FIELDS] = {0};
-        bool ok = true, blank_h = false;
-        for (int k = KS_H; k < KS_FIELDS; ++k) {
-            int i = index[k];
-            bool given = i < n && !nulls[i] && cells[i][0] != '\0';
-            if (given && read_number(cells[i], &v[k]))
-                continue;
-            if (k == KS_G && !given) {
-                v[k] = 0.15;   // no slope given
-            } else if (k == KS_H && !given) {
-                v[k] = BLANK_MAGNITUDE;
-                blank_h = true;
-            } else {
-                ok = false;
-            }
-        }
-        if (index[KS_NAME] >= n)
-            ok = false;
+        bool blank_h;
+        bool ok = kstars_row_values(row, index, v, &blank_h);
         if (ok && v[KS_E] >= 1.0) {
             ++counts->open_orbits;
             continue;
@@ -340,7 +379,7 @@ int read_kstars_asteroids(const char *json, size_t length, PLANET *out,
         PLANET record;
         if (ok) {
             char name[PLANET_NAME_SIZE];
-            int number = split_designation(cells[index[KS_NAME]], name);
+            int number = split_designation(row.cells[index[KS_NAME]], name);
             ok = make_planet_record(number, name, v[KS_H], v[KS_G], v[KS_EPOCH] + 2400000.5,
                                     v[KS_M], v[KS_PERI], v[KS_NODE], v[KS_I], v[KS_E], v[KS_A],
                                     0.0, &record) == 0;
@@ -463,7 +502,9 @@ int read_mpcorb_line(const char *line, PLANET *out, bool *blank_magnitude)
     while (*r == ' ')
         ++r;
     if (*r == '(' && std::isdigit((unsigned char)r[1])) {
-        number = std::atoi(r + 1);
+        // One too large for a number leaves the packed designation's.
+        if (!read_leading_int(r + 1, &number))
+            number = 0;
         const char *close = std::strchr(r, ')');
         r = close ? close + 1 : r + std::strlen(r);
         while (*r == ' ')

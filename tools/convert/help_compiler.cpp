@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/text_number.h"
+
 // 220 titles of at most 79 characters and their zero bytes always keep
 // every title offset within 16 bits.
 static_assert(HELP_TOPIC_CAPACITY * HELP_LINE_SIZE < HELP_TITLE_OFFSET_LIMIT,
@@ -58,8 +60,8 @@ int row_number(const std::string &word)
     for (char c : word)
         if (c < '0' || c > '9')
             return -1;
-    const int row = std::atoi(word.c_str());
-    return row < HELP_CONTEXT_ROWS ? row : -1;
+    int row = -1;
+    return read_leading_int(word.c_str(), &row) && row < HELP_CONTEXT_ROWS ? row : -1;
 }
 
 struct COMPILER {

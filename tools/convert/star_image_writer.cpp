@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/star_catalogue.h"
+#include "platform/byte_order.h"
 #include "platform/replace_file.h"
 
 namespace {
@@ -32,21 +33,6 @@ unsigned char clamp_channel(double v)
     if (v >= 255.0)
         return 255;
     return (unsigned char)std::lround(v);
-}
-
-void put_i16(unsigned char *p, int v)
-{
-    const uint16_t u = (uint16_t)(int16_t)v;
-    p[0] = (unsigned char)u;
-    p[1] = (unsigned char)(u >> 8);
-}
-
-void put_i32(unsigned char *p, int32_t v)
-{
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    for (int k = 0; k < 4; ++k)
-        p[k] = (unsigned char)(u >> (8 * k));
 }
 
 }  // namespace
@@ -135,21 +121,21 @@ int build_star_pixel_set(STAR_PIXEL_SET *set)
 int write_star_pixel_file(const char *path, const STAR_PIXEL_SET *set)
 {
     std::vector<unsigned char> bytes(STAR_PIXEL_FILE_SIZE, 0);
-    put_i32(&bytes[0], set->enable);
+    put_le_i32(&bytes[0], set->enable);
     for (int i = 0; i < STAR_PIXEL_RECORDS; ++i) {
         unsigned char *p = &bytes[STAR_PIXEL_RECORDS_AT + i * STAR_PIXEL_RECORD_SIZE];
         const STAR_PIXEL &s = set->records[i];
-        put_i16(p, s.dx);
-        put_i16(p + 2, s.dy);
-        put_i16(p + 4, s.r);
-        put_i16(p + 6, s.g);
-        put_i16(p + 8, s.b);
+        put_le_i16(p, s.dx);
+        put_le_i16(p + 2, s.dy);
+        put_le_i16(p + 4, s.r);
+        put_le_i16(p + 6, s.g);
+        put_le_i16(p + 8, s.b);
     }
     for (int row = 0; row < STAR_IMAGE_ROWS; ++row)
         for (int m = 0; m < STAR_IMAGE_CLASSES; ++m) {
             const int at = (row * STAR_IMAGE_CLASSES + m) * 4;
-            put_i32(&bytes[STAR_PIXEL_COUNTS_AT + at], set->counts[row][m]);
-            put_i32(&bytes[STAR_PIXEL_FIRSTS_AT + at], set->firsts[row][m]);
+            put_le_i32(&bytes[STAR_PIXEL_COUNTS_AT + at], set->counts[row][m]);
+            put_le_i32(&bytes[STAR_PIXEL_FIRSTS_AT + at], set->firsts[row][m]);
         }
     return replace_file(path, bytes.data(), bytes.size());
 }

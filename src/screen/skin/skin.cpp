@@ -1,4 +1,4 @@
-// The skin element table: states, geometry and the hit test.
+// The skin element table: its rows, states, geometry and the hit test.
 #include "screen/skin/skin.h"
 
 #include <allegro.h>
@@ -7,6 +7,7 @@ SKIN_ELEMENT skin_elements[SKIN_ELEMENT_COUNT];
 BITMAP *skin_bitmap = nullptr;
 int skin_bitmap_serial = 0;
 PALETTE skin_palette;
+int skin_from_file = 0;
 int skin_depth = 8;
 int skin_screen_x = 0, skin_screen_y = 0;
 char skin_line[SKIN_LINE_SIZE];
@@ -43,7 +44,29 @@ bool within(int v, int lo, int size)
     return v >= lo && (long long)v < (long long)lo + size;
 }
 
+// Every layout value within the limit.
+bool row_values_in_range(const SKIN_ROW &r)
+{
+    const int v[13] = {r.x, r.y, r.w, r.h, r.hit_x, r.hit_y, r.hit_w, r.hit_h,
+                       r.src_x, r.src_y, r.src_w, r.src_h, r.nstates};
+    for (int x : v)
+        if (x < -SKIN_VALUE_LIMIT || x > SKIN_VALUE_LIMIT)
+            return false;
+    return true;
+}
+
 }  // namespace
+
+int apply_skin_row(const SKIN_ROW &row)
+{
+    if (row.index < 0 || row.index >= SKIN_ELEMENT_COUNT || !row_values_in_range(row))
+        return 0;
+    skin_elements[row.index] = SKIN_ELEMENT{0, row.x, row.y, row.w, row.h,
+                                            row.hit_x, row.hit_y, row.hit_w, row.hit_h,
+                                            row.src_x, row.src_y, row.src_w, row.src_h,
+                                            row.nstates};
+    return 1;
+}
 
 int set_initial_skin_states()
 {

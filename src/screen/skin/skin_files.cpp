@@ -1,4 +1,6 @@
 // Skin files: the description reader, the bitmap, the export and the load.
+#include "screen/skin/skin_files.h"
+
 #include <allegro.h>
 #include <cerrno>
 #include <climits>
@@ -15,24 +17,11 @@
 #include "screen/skin/widgets.h"
 #include "state/status.h"
 
-int skin_from_file = 0;
-
 namespace {
 
 enum { SKIN_NAME_SIZE = 256 };
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// Every layout value within the limit.
-bool row_values_in_range(const SKIN_ROW &r)
-{
-    const int v[13] = {r.x, r.y, r.w, r.h, r.hit_x, r.hit_y, r.hit_w, r.hit_h,
-                       r.src_x, r.src_y, r.src_w, r.src_h, r.nstates};
-    for (int x : v)
-        if (x < -SKIN_VALUE_LIMIT || x > SKIN_VALUE_LIMIT)
-            return false;
-    return true;
-}
 
 // A telescope face or mask without area would leave the telescope view
 // without a scale.
@@ -74,17 +63,6 @@ int parse_skin_row(const char *text, SKIN_ROW *row)
         p = end;
     }
     return count;
-}
-
-int apply_skin_row(const SKIN_ROW &row)
-{
-    if (row.index < 0 || row.index >= SKIN_ELEMENT_COUNT || !row_values_in_range(row))
-        return 0;
-    skin_elements[row.index] = SKIN_ELEMENT{0, row.x, row.y, row.w, row.h,
-                                            row.hit_x, row.hit_y, row.hit_w, row.hit_h,
-                                            row.src_x, row.src_y, row.src_w, row.src_h,
-                                            row.nstates};
-    return 1;
 }
 
 int read_skin_line(FILE *f)
