@@ -1,7 +1,6 @@
 // Settings-page steps whose modules are built elsewhere.
 #include "shell/page_hooks.h"
 
-#include "astro/sidereal.h"
 #include "screen/help.h"
 #include "screen/skin/skin.h"
 #include "shell/active_place.h"
@@ -9,7 +8,6 @@
 #include "shell/places.h"
 #include "shell/project.h"
 #include "shell/text_exports.h"
-#include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 
@@ -60,21 +58,6 @@ int page_select_place(int place)
     ++page_hook_calls.select_place;
     page_hook_calls.last_select_place = place;
     select_place(place);
-    return 0;
-}
-
-double page_set_time_from_settings()
-{
-    ++page_hook_calls.time_from_settings;
-    double jd = time_jd;
-    set_time_from_settings(&jd);
-    return jd;
-}
-
-int page_set_time_now()
-{
-    ++page_hook_calls.time_now;
-    set_time_now();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // Steps of the settings pages whose modules are built in other places:
 // projects and observatory places, the list pages and the text exports,
-// skins, help and the time setting.  Each is a named call that does
+// skins and help.  Each is a named call that does
 // nothing yet (or the least that lets the pages work); the comment says
 // what its body becomes.  The questions that go with a command stay in
 // the page loop's dispatcher: a hook is only the work.
@@ -37,17 +37,6 @@ int page_add_place();
 // select_place(place): the place's record into the LOCATION fields.
 // Returns 0.
 int page_select_place(int place);
-
-// --- Time setting (shell/time_setting) -------------------------------------
-
-// set_time_from_settings(): the Julian Day of the date fields set_ints
-// 14..18 as local time of the active place, which also becomes time_jd.
-// Returns the Julian Day.
-double page_set_time_from_settings();
-
-// set_time_now(): the clock into time_jd, the date fields and the Julian
-// Day field.  Returns 0.
-int page_set_time_now();
 
 // --- List pages and text exports (shell/list_pages, shell/text_exports) -----
 
@@ -86,7 +75,6 @@ struct PAGE_HOOK_CALLS {
     int load_project, save_project;
     int save_place, last_save_place;
     int add_place, select_place, last_select_place;
-    int time_from_settings, time_now;
     int show_list, last_list, last_list_key;
     int write_ephemeris, last_ephemeris_mode;
     int load_skin;

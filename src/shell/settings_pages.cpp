@@ -354,28 +354,6 @@ int is_list_key(int key)
 
 }  // namespace
 
-int set_jd_from_field()
-{
-    set_time_from_julian_day(set_doubles[SD_JULIAN_DAY]);
-    compute_all_planet_positions(time_jd);
-    return 0;
-}
-
-int set_jd_from_date_fields()
-{
-    const double jd = page_set_time_from_settings();
-    compute_all_planet_positions(jd);
-    set_doubles[SD_JULIAN_DAY] = jd;
-    return 0;
-}
-
-int set_jd_from_clock()
-{
-    page_set_time_now();
-    compute_all_planet_positions(time_jd);
-    return 0;
-}
-
 int run_settings_pages(int page)
 {
     if (page < 0 || page >= SETTINGS_PAGE_COUNT)
@@ -440,10 +418,8 @@ int run_settings_pages(int page)
 
     saved_page_rows[current_page] = settings_row;
     pop_panel(PANEL_PAGE);
-    if (time_jd != chart_jd) {
-        chart_jd = time_jd;
+    if (show_sky_at_settings_time())
         draw_julian_date_line(chart_jd);
-    }
     current_page = PAGE_NONE;
     draw_menu_bar(PAGE_NONE);
     return KEY_CODE_ESC;

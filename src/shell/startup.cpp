@@ -20,8 +20,6 @@
 #include "state/settings.h"
 #include "state/status.h"
 
-const double start_julian_day = 2451290.5;
-
 namespace {
 
 const char logo_file[] = "kvllogo.bmp";  // opened by plain name, from the current directory
@@ -79,7 +77,6 @@ int init_program(int depth)
     set_choice_results();
     show_splash_screen();
 
-    start_up_set_time_jd(start_julian_day);
     start_up_load_project();
     build_palette(depth);
     start_up_star_graphics();
@@ -88,7 +85,7 @@ int init_program(int depth)
     set_ints[5] = 0;  // no user-selected objects yet
     start_up_ccd_camera();
     start_up_places();
-    chart_jd = start_up_clock_time();
+    start_up_clock_time();
     start_up_help_file();
     start_up_planet_database();
     show_message(status_text);

@@ -1,7 +1,6 @@
 // Start-up and main-loop steps whose modules come later.
 #include "shell/startup_hooks.h"
 
-#include "astro/sidereal.h"
 #include "chart/ccd_table.h"
 #include "chart/projection.h"
 #include "chart/sky_view.h"
@@ -25,12 +24,6 @@ HOOK_CALLS hook_calls;
 void reset_hook_calls()
 {
     hook_calls = HOOK_CALLS();
-}
-
-int start_up_set_time_jd(double start_jd)
-{
-    time_jd = start_jd;
-    return 0;
 }
 
 int start_up_load_project()
@@ -59,10 +52,11 @@ int start_up_places()
     return 0;
 }
 
-double start_up_clock_time()
+int start_up_clock_time()
 {
     set_time_now();
-    return time_jd;
+    show_sky_at_settings_time();
+    return 0;
 }
 
 int start_up_help_file()

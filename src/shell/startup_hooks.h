@@ -6,9 +6,6 @@
 #ifndef KORVELIN_SHELL_STARTUP_HOOKS_H
 #define KORVELIN_SHELL_STARTUP_HOOKS_H
 
-// time_jd := start_jd.  Returns 0.
-int start_up_set_time_jd(double start_jd);
-
 // load_project(0): the default project, without a question (shell/project).
 // Returns 0.
 int start_up_load_project();
@@ -26,9 +23,9 @@ int start_up_ccd_camera();
 int start_up_places();
 
 // set_time_now() (shell/time_setting): time_jd and the date fields from the
-// clock and the active place.  Returns the Julian Day set, which the
-// chart takes.
-double start_up_clock_time();
+// clock and the active place; then the chart shows that time
+// (show_sky_at_settings_time).  Returns 0.
+int start_up_clock_time();
 
 // load_help_file() (screen/help).  Returns 0.
 int start_up_help_file();
