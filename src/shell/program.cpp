@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "chart/sky_view.h"
 #include "platform/devices.h"
 #include "screen/dialog.h"
+#include "screen/help.h"
 #include "screen/input.h"
 #include "screen/pointer.h"
 #include "shell/startup.h"
-#include "shell/startup_hooks.h"
+#include "shell/project.h"
+#include "shell/settings_pages.h"
 #include "state/run_state.h"
 
 namespace {
@@ -123,7 +126,7 @@ int run_menu_hotkeys(int key)
         int page = 0;
         while (page < SETTINGS_PAGE_COUNT && menu_keys[page] != key)
             ++page;
-        key = open_settings_pages(page);
+        key = run_settings_pages(page);
     }
     return key;
 }
@@ -131,7 +134,7 @@ int run_menu_hotkeys(int key)
 int ask_exit_questions()
 {
     if (ask_yes_no("EXIT!! Save PROJECT file first???") == 'Y')
-        save_project_file();
+        save_project();
     return ask_yes_no("REALLY EXIT ??????") == 'Y';
 }
 
@@ -140,10 +143,10 @@ void run_main_loop()
     int key = KEY_CODE_FIRST_PASS;
     for (;;) {
         while (key != KEY_CODE_ESC) {
-            chart_pass(key);
+            run_sky_chart(key);
             key = wait_event_with_pointer();
             if (key == KEY_CODE_F1)
-                open_help();
+                show_help();
             if (is_menu_code(key)) {
                 run_menu_hotkeys(key);
                 key = KEY_CODE_F2;
