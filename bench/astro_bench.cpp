@@ -11,7 +11,6 @@
 #include "astro/precession.h"
 #include "astro/sun_chart.h"
 #include "astro/units.h"
-#include "state/run_state.h"
 
 namespace {
 
@@ -115,11 +114,11 @@ BENCHMARK(BM_ChartSun);
 
 void BM_MoonEphemeris(benchmark::State &state)
 {
-    chart_jd = 2460000.5;
+    double jd = 2460000.5;
     for (auto _ : state) {
-        compute_moon_ephemeris();
+        compute_moon_ephemeris(jd);
         benchmark::DoNotOptimize(moon_ephem);
-        chart_jd += 0.001;   // a new day number each time: no cache hit
+        jd += 0.001;   // a new day number each time: no cache hit
     }
 }
 BENCHMARK(BM_MoonEphemeris);

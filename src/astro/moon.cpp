@@ -17,7 +17,6 @@
 #include "astro/nutation.h"
 #include "astro/sun.h"
 #include "astro/units.h"
-#include "state/run_state.h"
 
 MOON_EPHEM moon_ephem;
 
@@ -192,16 +191,16 @@ int compute_moon_position(double day_number, double *longitude, double *latitude
 }
 
 /*
- * compute_moon_ephemeris: the Moon for the sky shown.
+ * compute_moon_ephemeris: the Moon of a Julian Day (the sky shown).
  *
  * Given:
- *   chart_jd  Julian Day (UT) of the chart
+ *   jd  Julian Day (UT)
  * Returned:
  *   moon_ephem  apparent right ascension and declination of the true
  *               equator and equinox of date (no precession), distance,
  *               diameter, elongation, phase, magnitude, Sun distance,
  *               apparent longitude and latitude (see MOON_EPHEM)
- *   day_number  chart_jd - 2415020.0
+ *   day_number  jd - 2415020.0
  * Returned (function value): 0
  * Notes:
  *   1. Geocentric (no parallax for the observer's place); the nutation
@@ -209,9 +208,9 @@ int compute_moon_position(double day_number, double *longitude, double *latitude
  *   2. Against the apparent geocentric place over 1950-2050 with UT as
  *      the theory's time: within 75 arc seconds, the distance within 40 km.
  */
-int compute_moon_ephemeris()
+int compute_moon_ephemeris(double jd)
 {
-    day_number = chart_jd - JD_1900;
+    day_number = jd - JD_1900;
     double lambda, beta, hp;
     compute_moon_position(day_number, &lambda, &beta, &hp);
     double deps, dpsi;

@@ -23,8 +23,8 @@ extern MOON_EPHEM moon_ephem;
 int compute_moon_position(double day_number, double *longitude, double *latitude,
                           double *horizontal_parallax);
 
-// moon_ephem for chart_jd; leaves chart_jd - 2415020 in day_number.
-// Returns 0.
-int compute_moon_ephemeris();
+// moon_ephem for the Julian Day jd (UT); leaves jd - 2415020 in
+// day_number.  Returns 0.
+int compute_moon_ephemeris(double jd);
 
 #endif

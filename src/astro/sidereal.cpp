@@ -10,7 +10,8 @@
 
 #include "astro/units.h"
 
-double time_jd = 0.0;
+// 1999 April 19, 0h UT until the clock is first read.
+double time_jd = 2451290.5;
 double lst_hours = 0.0;
 
 namespace {
@@ -22,7 +23,7 @@ constexpr double PER_HOUR = 1.0 / 24.0;
 }  // namespace
 
 /*
- * julian_day_from_local_time: sets time_jd.
+ * julian_day_of_local_time: the Julian Day of a local date and time.
  *
  * Given:
  *   year, month, day      civil date (Gregorian from 1582 October 15,
@@ -32,13 +33,13 @@ constexpr double PER_HOUR = 1.0 / 24.0;
  *                         its fraction (+5.5, +5.75, -9.5)
  *   hour, minute, second  local clock time (out-of-range values shift the
  *                         day the same way)
- * Returned:
- *   time_jd  Julian Day (UT).
+ * Returned (function value):
+ *   Julian Day (UT).
  * Notes:
  *   Integer divisions truncate toward zero; they are done in 64 bits, so
  *   no year an int holds overflows them.
  */
-void julian_day_from_local_time(int year, int month, int day, double zone,
+double julian_day_of_local_time(int year, int month, int day, double zone,
                                 int hour, int minute, double second)
 {
     long long y = year, m = month, d = day;
@@ -50,17 +51,23 @@ void julian_day_from_local_time(int year, int month, int day, double zone,
             275 * m / 9 + d + 1721029;
     else
         n = 367 * y - 7 * (y + 5001 + (m - 9) / 7) / 4 + 275 * m / 9 + d + 1729777;
-    time_jd = static_cast<double>(n) +
-              (static_cast<double>(hour) - 12.0 - zone + minute * PER_MINUTE + second * PER_SECOND) *
-                  PER_HOUR;
+    return static_cast<double>(n) +
+           (static_cast<double>(hour) - 12.0 - zone + minute * PER_MINUTE + second * PER_SECOND) *
+               PER_HOUR;
+}
+
+void julian_day_from_local_time(int year, int month, int day, double zone,
+                                int hour, int minute, double second)
+{
+    time_jd = julian_day_of_local_time(year, month, day, zone, hour, minute, second);
 }
 
 /*
- * compute_sidereal_time: sets time_jd as julian_day_from_local_time, then
+ * compute_sidereal_time: sets time_jd to julian_day_of_local_time, then
  * lst_hours.
  *
  * Given:
- *   (as julian_day_from_local_time), and
+ *   (as julian_day_of_local_time), and
  *   west_longitude  degrees west of Greenwich (east negative)
  * Returned:
  *   time_jd    Julian Day (UT)
@@ -78,8 +85,8 @@ void compute_sidereal_time(int year, int month, int day, double zone,
                            int hour, int minute, double second,
                            double west_longitude)
 {
-    julian_day_from_local_time(year, month, day, zone, hour, minute, second);
-    set_sidereal_time_of_julian_day(time_jd, west_longitude);
+    set_sidereal_time_of_julian_day(
+        julian_day_of_local_time(year, month, day, zone, hour, minute, second), west_longitude);
 }
 
 void set_sidereal_time_of_julian_day(double jd, double west_longitude)

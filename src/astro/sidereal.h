@@ -6,9 +6,13 @@
 extern double time_jd;    // Julian Day (UT) of the date and time last set
 extern double lst_hours;  // local sidereal time, hours, [0, 24)
 
-// Sets time_jd from a civil date and a local clock time; zone is the
+// The Julian Day (UT) of a civil date and a local clock time; zone is the
 // hours, fraction included, that the local time is ahead of Greenwich
 // (east positive: India +5.5, Nepal +5.75).
+double julian_day_of_local_time(int year, int month, int day, double zone,
+                                int hour, int minute, double second);
+
+// Sets time_jd to julian_day_of_local_time of the same arguments.
 void julian_day_from_local_time(int year, int month, int day, double zone,
                                 int hour, int minute, double second);
 

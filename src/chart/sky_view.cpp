@@ -265,7 +265,7 @@ int compute_chart_sun_moon()
     chart_sun_j2000_ra = chart_sun_ra;
     chart_sun_j2000_dec = chart_sun_dec;
     to_j2000(chart_jd, &chart_sun_j2000_ra, &chart_sun_j2000_dec);
-    compute_moon_ephemeris();
+    compute_moon_ephemeris(chart_jd);
     chart_moon_j2000_ra = moon_ephem.ra;
     chart_moon_j2000_dec = moon_ephem.dec;
     to_j2000(chart_jd, &chart_moon_j2000_ra, &chart_moon_j2000_dec);

@@ -287,6 +287,21 @@ int save_place_dat()
     return write_place_txt();
 }
 
+int save_place(int i)
+{
+    store_place_fields(i);
+    save_place_dat();
+    activate_place(set_ints[SI_PLACE_NUMBER]);
+    return 0;
+}
+
+int add_place()
+{
+    if (last_place < MAX_PLACES - 1)
+        ++last_place;
+    return last_place;
+}
+
 void encode_place_record(const PLACE *p, unsigned char out[PLACE_RECORD_SIZE])
 {
     std::memcpy(out + 0, p->name, PLACE_NAME_SIZE);

@@ -116,6 +116,15 @@ int select_place(int i);
 // Returns 0.
 int store_place_fields(int i);
 
+// F2 on LOCATION: store_place_fields(i), save_place_dat() (which packs
+// the table), then the place the OBSERVATORY field (set_ints[6]) follows
+// to its packed index becomes the active place.  Returns 0.
+int save_place(int i);
+
+// A new, cleared place at the end of the table: last_place + 1, never past
+// the table's last slot.  Returns the new last_place.
+int add_place();
+
 // places[i] -> the active place, and the place status line is drawn.  An
 // index outside 0..999 is ignored.  Returns 0.
 int activate_place(int i);

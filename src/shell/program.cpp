@@ -6,13 +6,23 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "chart/sky_view.h"
+#include "chart/star_catalogue.h"
+#include "planets/planet_positions.h"
 #include "platform/devices.h"
 #include "platform/text_number.h"
+#include "screen/colours.h"
 #include "screen/dialog.h"
+#include "screen/frame.h"
+#include "screen/help.h"
 #include "screen/input.h"
 #include "screen/pointer.h"
+#include "screen/zones.h"
+#include "shell/active_place.h"
 #include "shell/startup.h"
-#include "shell/startup_hooks.h"
+#include "shell/project.h"
+#include "shell/settings_pages.h"
+#include "shell/time_setting.h"
 #include "state/run_state.h"
 
 namespace {
@@ -125,15 +135,41 @@ int run_menu_hotkeys(int key)
         int page = 0;
         while (page < SETTINGS_PAGE_COUNT && menu_keys[page] != key)
             ++page;
-        key = open_settings_pages(page);
+        key = run_settings_pages(page);
     }
     return key;
+}
+
+// The chart screen's frame as the display state shows it: title bar, menu
+// bar and colour strip, the place and sidereal-time line, the Julian-Day
+// line once it has been shown, the catalogue's heading and the chart's
+// buttons.
+void redraw_chart_frame()
+{
+    draw_main_frame();
+    draw_place_status(place_status_text);
+    draw_sidereal_time_status();
+    if (julian_date_line_drawer && julian_date_line_text[0])
+        julian_date_line_drawer(julian_date_line_text);
+    draw_catalogue_heading();
+    draw_page_buttons(PAGE_CHART, 0, 0);
+}
+
+// One pass of the chart on the last key; when the key changed the display
+// state (the telescope view's colour switch), the frame around the chart
+// is drawn again under the new state.
+void chart_pass(int key)
+{
+    const int state = display_state;
+    run_sky_chart(key);
+    if (display_state != state)
+        redraw_chart_frame();
 }
 
 int ask_exit_questions()
 {
     if (ask_yes_no("EXIT!! Save PROJECT file first???") == 'Y')
-        save_project_file();
+        save_project();
     return ask_yes_no("REALLY EXIT ??????") == 'Y';
 }
 
@@ -145,7 +181,7 @@ void run_main_loop()
             chart_pass(key);
             key = wait_event_with_pointer();
             if (key == KEY_CODE_F1)
-                open_help();
+                show_help();
             if (is_menu_code(key)) {
                 run_menu_hotkeys(key);
                 key = KEY_CODE_F2;

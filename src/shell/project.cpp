@@ -6,11 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "astro/sidereal.h"
 #include "chart/star_catalogue.h"
 #include "chart/star_records.h"
 #include "planets/current_planet.h"
-#include "planets/planet_positions.h"
 #include "planets/planet_store.h"
 #include "platform/byte_order.h"
 #include "platform/regular_file.h"
@@ -187,9 +185,7 @@ void show_loaded_project_sky()
         activate_place(current_place);
     // ... and MAKE MY DAY: the project's date fields as that place's
     // local time give the Julian Day of every position.
-    double jd = time_jd;
-    set_time_from_settings(&jd);
-    compute_all_planet_positions(jd);
+    set_jd_from_date_fields();
 }
 
 int report_file_error(int code, const char *name)

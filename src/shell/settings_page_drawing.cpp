@@ -13,7 +13,6 @@
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "shell/list_pages.h"
-#include "shell/page_hooks.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/settings_fields.h"
@@ -208,7 +207,7 @@ int draw_settings_page()
     }
     const int list = page_list_of(current_page);
     if (list != NO_PAGE_LIST)
-        page_show_list(&list_first_rows[list], list, 0);
+        run_list_page(&list_first_rows[list], list_type_of_rows(list), 0);
     draw_page_buttons(current_page, GOTO_BUTTON_ZONE, 1);
     select_font(normal_font_no);
     return count;

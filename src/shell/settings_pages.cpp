@@ -21,14 +21,20 @@
 #include "screen/dialog.h"
 #include "screen/field_editors.h"
 #include "screen/frame.h"
+#include "screen/help.h"
 #include "screen/input.h"
 #include "screen/panels.h"
 #include "screen/pointer.h"
+#include "screen/skin/skin.h"
+#include "screen/skin/skin_files.h"
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "shell/julian_date_line.h"
-#include "shell/page_hooks.h"
+#include "shell/list_pages.h"
+#include "shell/places.h"
+#include "shell/project.h"
 #include "shell/settings_page_drawing.h"
+#include "shell/text_exports.h"
 #include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -151,10 +157,10 @@ void run_command(int kind)
 {
     switch (kind) {
     case CMD_LOAD_PROJECT:
-        page_load_project();
+        load_project(1);
         break;
     case CMD_SAVE_PROJECT:
-        page_save_project();
+        save_project();
         break;
     case CMD_LOAD_DATABASE:
         if (ask_yes_no("Reload Asteroids?") == 'Y') {
@@ -209,7 +215,7 @@ void run_command(int kind)
         std::snprintf(first, sizeof first, "Checking Skin %s.skt", set_strings[SS_SKIN]);
         const char *lines[2] = {first, "Please wait..."};
         open_progress_box(2, lines);
-        const int failed = page_load_new_skin();
+        const int failed = load_skin(colour_depth, set_strings[SS_SKIN]);
         close_progress_box();
         redraw_skinned_frame();
         // A skin that was named but could not be read says so; without a
@@ -230,9 +236,9 @@ void run_follow_up(int post)
         const int place = set_ints[SI_PLACE_NUMBER];
         if (place < 0 || place > MAX_PLACE_NUMBER)
             break;
-        if (place > page_last_place())
-            set_ints[SI_PLACE_NUMBER] = page_add_place();
-        page_select_place(set_ints[SI_PLACE_NUMBER]);
+        if (place > last_place)
+            set_ints[SI_PLACE_NUMBER] = add_place();
+        select_place(set_ints[SI_PLACE_NUMBER]);
         break;
     }
     case POST_SELECT_STAR:
@@ -250,7 +256,7 @@ void run_follow_up(int post)
             select_current_planet(set_ints[SI_PLANET_SLOT]);
         break;
     case POST_FIND_PLANET: {
-        int i = page_find_planet_by_number(set_ints[SI_PLANET_NUMBER]);
+        int i = find_planet_by_number(set_ints[SI_PLANET_NUMBER]);
         if (i < 0)
             i = set_ints[SI_PLANET_SLOT];
         if (loaded_planet(i))
@@ -292,7 +298,7 @@ void enter_row(int r)
         set_toggles[f.var] = set_toggles[f.var] == 0 ? 1 : 0;
         break;
     case FIELD_HELP:
-        page_show_help();
+        show_help();
         break;
     default:
         run_command(f.kind);
@@ -306,7 +312,7 @@ void save_page(int page)
     switch (page) {
     case PAGE_LOCATION:
         if (set_ints[SI_PLACE_NUMBER] >= 0 && set_ints[SI_PLACE_NUMBER] <= MAX_PLACE_NUMBER)
-            page_save_place(set_ints[SI_PLACE_NUMBER]);
+            save_place(set_ints[SI_PLACE_NUMBER]);
         break;
     case PAGE_PLANET:
         if (loaded_planet(set_ints[SI_PLANET_SLOT])) {
@@ -316,7 +322,7 @@ void save_page(int page)
         break;
     case PAGE_EPHEMERIS:
         if (ask_about("Save Ephemeris in file %s?", set_strings[SS_EPHEM_FILE]))
-            page_write_ephemeris_file(set_ints[SI_EPHEM_FILE_MODE]);
+            save_ephemeris_text(set_ints[SI_EPHEM_FILE_MODE]);
         break;
     default:
         break;
@@ -355,28 +361,6 @@ int is_list_key(int key)
 
 }  // namespace
 
-int set_jd_from_field()
-{
-    set_time_from_julian_day(set_doubles[SD_JULIAN_DAY]);
-    compute_all_planet_positions(time_jd);
-    return 0;
-}
-
-int set_jd_from_date_fields()
-{
-    const double jd = page_set_time_from_settings();
-    compute_all_planet_positions(jd);
-    set_doubles[SD_JULIAN_DAY] = jd;
-    return 0;
-}
-
-int set_jd_from_clock()
-{
-    page_set_time_now();
-    compute_all_planet_positions(time_jd);
-    return 0;
-}
-
 int run_settings_pages(int page)
 {
     if (page < 0 || page >= SETTINGS_PAGE_COUNT)
@@ -413,7 +397,7 @@ int run_settings_pages(int page)
         else if (key == KEY_CODE_DOWN)
             ++settings_row;
         else if (key == KEY_CODE_F1)
-            page_show_help();
+            show_help();
         if (settings_row < 0)
             settings_row = settings_row_count - 1;
         if (settings_row >= settings_row_count)
@@ -437,17 +421,16 @@ int run_settings_pages(int page)
             enter_row(settings_row);
         } else if (is_list_key(key)) {
             const int list = page_list_of(current_page);
-            if (list != NO_PAGE_LIST && page_show_list(&list_first_rows[list], list, key) == 1)
+            if (list != NO_PAGE_LIST &&
+                run_list_page(&list_first_rows[list], list_type_of_rows(list), key) == 1)
                 drawn_row = -1;
         }
     }
 
     saved_page_rows[current_page] = settings_row;
     pop_panel(PANEL_PAGE);
-    if (time_jd != chart_jd) {
-        chart_jd = time_jd;
+    if (show_sky_at_settings_time())
         draw_julian_date_line(chart_jd);
-    }
     current_page = PAGE_NONE;
     draw_menu_bar(PAGE_NONE);
     return KEY_CODE_ESC;

@@ -22,17 +22,4 @@
 // 27.
 int run_settings_pages(int page);
 
-// time_jd := JULIAN DAY # (set_doubles[15]), then every object's position
-// for it.  Returns 0.
-int set_jd_from_field();
-
-// time_jd := the Julian Day of the date fields (set_ints[14..18]) as
-// local time of the active place; positions for it; JULIAN DAY # := it.
-// Returns 0.
-int set_jd_from_date_fields();
-
-// time_jd, the date fields and JULIAN DAY # from the clock; positions for
-// time_jd.  Returns 0.
-int set_jd_from_clock();
-
 #endif

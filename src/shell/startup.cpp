@@ -4,27 +4,51 @@
 #include <allegro.h>
 #include <cstdio>
 
+#include "chart/ccd_table.h"
+#include "chart/scope_view.h"
+#include "chart/star_catalogue.h"
+#include "chart/star_images.h"
+#include "chart/star_records.h"
+#include "planets/current_planet.h"
+#include "planets/planet_database.h"
+#include "planets/planet_positions.h"
 #include "platform/devices.h"
 #include "platform/image_header.h"
 #include "screen/colours.h"
 #include "screen/dialog.h"
 #include "screen/fonts.h"
 #include "screen/frame.h"
+#include "screen/help.h"
 #include "screen/panels.h"
 #include "screen/pointer.h"
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "shell/julian_date_line.h"
-#include "shell/startup_hooks.h"
+#include "shell/places.h"
+#include "shell/project.h"
+#include "shell/time_setting.h"
 #include "state/run_state.h"
 #include "state/settings.h"
 #include "state/status.h"
 
-const double start_julian_day = 2451290.5;
-
 namespace {
 
 const char logo_file[] = "kvllogo.bmp";  // opened by plain name, from the current directory
+
+// The star images of the telescope view (the pixel file, the sprite sheet),
+// then the chart with its telescope skin, catalogue_type := type, the camera
+// of set_ints[SI_CCD_NUMBER] and the catalogue of that type, whose result
+// is left in status_text.  A missing image file only changes how the
+// telescope draws stars; nothing is reported.
+void init_star_graphics(int type)
+{
+    star_pixels_enabled = load_star_pixels();
+    load_star_sprites();
+    init_chart_and_scope();
+    catalogue_type = type;
+    select_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    load_star_catalogue(type);
+}
 
 void build_palette(int depth)
 {
@@ -79,22 +103,25 @@ int init_program(int depth)
     set_choice_results();
     show_splash_screen();
 
-    start_up_set_time_jd(start_julian_day);
-    start_up_load_project();
+    load_project(0);
     build_palette(depth);
-    start_up_star_graphics();
+    init_star_graphics(CATALOGUE_TYCHO);
     show_error(status_text);
     draw_main_frame();
     set_ints[SI_USER_COUNT] = 0;  // no user-selected objects yet
-    start_up_ccd_camera();
-    start_up_places();
-    chart_jd = start_up_clock_time();
-    start_up_help_file();
-    start_up_planet_database();
+    init_ccd_camera(set_ints[SI_CCD_NUMBER]);
+    init_places();
+    select_place(current_place);
+    activate_place(current_place);
+    set_time_now();
+    show_sky_at_settings_time();
+    load_help_file();
+    load_default_planet_database();
     show_message(status_text);
-    start_up_current_selections();
+    select_star(selected_star);
+    select_current_planet(current_planet);
     register_page_zones(PAGE_CHART);
     draw_page_buttons(PAGE_CHART, 0, 0);
-    start_up_planet_positions(chart_jd);
+    compute_all_planet_positions(chart_jd);
     return 0;
 }

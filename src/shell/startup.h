@@ -2,10 +2,6 @@
 #ifndef KORVELIN_SHELL_STARTUP_H
 #define KORVELIN_SHELL_STARTUP_H
 
-
-// Julian Day every run starts from before the project and the clock.
-extern const double start_julian_day;
-
 // Loads the fonts, sets the drawing target and the cell size, builds the
 // palette, shows the optional logo and the splash screen (which waits for
 // a key), then the steps that load the project, the stars, the places,

@@ -9,10 +9,12 @@
 
 #include "astro/sidereal.h"
 #include "astro/texts.h"
+#include "planets/planet_positions.h"
 #include "platform/devices.h"
 #include "screen/colours.h"
 #include "screen/text_screen.h"
 #include "shell/active_place.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 
 char sidereal_status_text[TIME_STATUS_TEXT_SIZE];
@@ -57,6 +59,28 @@ bool break_down_utc(time_t t, struct tm *parts, int *year)
 
 }  // namespace
 
+void set_settings_time(double jd, double west_longitude, const LOCAL_DATE_TIME *local)
+{
+    set_sidereal_time_of_julian_day(jd, west_longitude);
+    draw_sidereal_time_status();
+    if (local) {
+        set_ints[SI_YEAR] = local->year;
+        set_ints[SI_MONTH] = local->month;
+        set_ints[SI_DAY] = local->day;
+        set_ints[SI_HOUR] = local->hour;
+        set_ints[SI_MINUTE] = local->minute;
+    }
+    set_doubles[SD_JULIAN_DAY] = time_jd;
+}
+
+int show_sky_at_settings_time()
+{
+    if (chart_jd == time_jd)
+        return 0;
+    chart_jd = time_jd;
+    return 1;
+}
+
 double usable_time_zone(double zone)
 {
     if (!std::isfinite(zone))
@@ -83,8 +107,8 @@ void set_time_from_clock(double zone, double west_longitude)
     int utc_year;
     if (!break_down_utc(now, &utc, &utc_year))
         return;
-    compute_sidereal_time(utc_year, utc.tm_mon + 1, utc.tm_mday, 0.0, utc.tm_hour, utc.tm_min,
-                          (double)utc.tm_sec, west_longitude);
+    const double jd = julian_day_of_local_time(utc_year, utc.tm_mon + 1, utc.tm_mday, 0.0,
+                                               utc.tm_hour, utc.tm_min, (double)utc.tm_sec);
     // ... the fields from the place's local time, zone hours ahead of it
     // (to the nearest second; every real zone is whole minutes).
     struct tm local = {};
@@ -94,22 +118,18 @@ void set_time_from_clock(double zone, double west_longitude)
         local = utc;
         local_year = utc_year;
     }
-    draw_sidereal_time_status();
-    set_ints[SI_YEAR] = local_year;
-    set_ints[SI_MONTH] = local.tm_mon + 1;
-    set_ints[SI_DAY] = local.tm_mday;
-    set_ints[SI_HOUR] = local.tm_hour;
-    set_ints[SI_MINUTE] = local.tm_min;
-    set_doubles[SD_JULIAN_DAY] = time_jd;
+    const LOCAL_DATE_TIME fields = {local_year, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                    local.tm_min};
+    set_settings_time(jd, west_longitude, &fields);
 }
 
 int set_time_from_settings(double *jd_out)
 {
-    compute_sidereal_time(set_ints[SI_YEAR], set_ints[SI_MONTH], set_ints[SI_DAY],
-                          usable_time_zone(active_place_time_zone), set_ints[SI_HOUR],
-                          set_ints[SI_MINUTE], 0.0, place_west_longitude());
-    draw_sidereal_time_status();
-    set_doubles[SD_JULIAN_DAY] = time_jd;
+    set_settings_time(julian_day_of_local_time(set_ints[SI_YEAR], set_ints[SI_MONTH],
+                                               set_ints[SI_DAY],
+                                               usable_time_zone(active_place_time_zone),
+                                               set_ints[SI_HOUR], set_ints[SI_MINUTE], 0.0),
+                      place_west_longitude(), nullptr);
     if (jd_out)
         *jd_out = time_jd;
     return 0;
@@ -117,8 +137,28 @@ int set_time_from_settings(double *jd_out)
 
 int set_time_from_julian_day(double jd)
 {
-    set_sidereal_time_of_julian_day(jd, place_west_longitude());
-    draw_sidereal_time_status();
+    set_settings_time(jd, place_west_longitude(), nullptr);
+    return 0;
+}
+
+int set_jd_from_field()
+{
+    set_time_from_julian_day(set_doubles[SD_JULIAN_DAY]);
+    compute_all_planet_positions(time_jd);
+    return 0;
+}
+
+int set_jd_from_date_fields()
+{
+    set_time_from_settings(nullptr);
+    compute_all_planet_positions(time_jd);
+    return 0;
+}
+
+int set_jd_from_clock()
+{
+    set_time_now();
+    compute_all_planet_positions(time_jd);
     return 0;
 }
 

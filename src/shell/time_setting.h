@@ -1,10 +1,29 @@
-// The date and time of the settings, from the clock (universal time) or
-// from the date and time fields of the LOCATION page, which always show
-// the local time of the active observatory place (universal time plus the
-// place's zone, fraction included); and the status line of row 1 that
-// shows the local sidereal time and the Julian Day.
+// The date and time of the settings, from the clock (universal time), from
+// the date and time fields of the LOCATION page, which always show the
+// local time of the active observatory place (universal time plus the
+// place's zone, fraction included), or from the JULIAN DAY # field; the
+// status line of row 1 that shows the local sidereal time and the Julian
+// Day; and the sky shown, chart_jd, which follows the settings' time.
+//
+// Every change of the settings' time goes through set_settings_time, which
+// sets time_jd and all that shows it together; chart_jd changes only
+// through show_sky_at_settings_time.
 #ifndef KORVELIN_SHELL_TIME_SETTING_H
 #define KORVELIN_SHELL_TIME_SETTING_H
+
+// A local date and time as the date fields (set_ints[14..18]) hold it.
+struct LOCAL_DATE_TIME {
+    int year, month, day, hour, minute;
+};
+
+// time_jd := jd, lst_hours for it at west_longitude (degrees, west
+// positive), the status line redrawn, JULIAN DAY # (set_doubles[15]) := jd
+// and, when local is not null, the date fields := *local.
+void set_settings_time(double jd, double west_longitude, const LOCAL_DATE_TIME *local);
+
+// chart_jd := time_jd: the chart, the Sun, the Moon and the major planets
+// show the settings' time.  Returns 1 when chart_jd changed, else 0.
+int show_sky_at_settings_time();
 
 // set_time_from_clock with active_place_time_zone (a zone that is not a
 // number counts as 0, one beyond a day as a day) and
@@ -18,7 +37,8 @@ int set_time_now();
 // hours, and set_doubles[SD_JULIAN_DAY] the Julian Day.  zone: hours ahead
 // of Greenwich, with its fraction; west_longitude: degrees, west
 // positive.  The Julian Day does not depend on the zone, nor on the
-// machine's own time zone.
+// machine's own time zone.  A clock the calendar cannot hold changes
+// nothing.
 void set_time_from_clock(double zone, double west_longitude);
 
 // time_jd and lst_hours from set_ints[SI_YEAR..SI_MINUTE] with second 0,
@@ -28,9 +48,18 @@ void set_time_from_clock(double zone, double west_longitude);
 // time_jd.  Returns 0.
 int set_time_from_settings(double *jd_out);
 
-// time_jd := jd exactly (the JULIAN DAY # field) and lst_hours for it at
-// the active place; the status line is redrawn.  Returns 0.
+// time_jd := jd exactly (the JULIAN DAY # field, which keeps it) and
+// lst_hours for it at the active place; the status line is redrawn.  The
+// date fields stay as they are.  Returns 0.
 int set_time_from_julian_day(double jd);
+
+// The settings' time and every position with it: from JULIAN DAY #
+// (set_time_from_julian_day), from the date fields (set_time_from_settings)
+// or from the clock (set_time_now), then compute_all_planet_positions of
+// time_jd.  Each returns 0.
+int set_jd_from_field();
+int set_jd_from_date_fields();
+int set_jd_from_clock();
 
 // The zone the time setting uses for a place's time zone: the zone
 // itself, 0 for one that is not a number, clamped to -24..24 hours.

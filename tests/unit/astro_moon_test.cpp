@@ -7,7 +7,6 @@
 #include "astro/moon.h"
 #include "astro/nutation.h"
 #include "astro_fixture.h"
-#include "state/run_state.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ const double PI = 3.14159265358979323846;
 
 void moon_at(double jd)
 {
-    chart_jd = jd;
-    compute_moon_ephemeris();
+    compute_moon_ephemeris(jd);
 }
 
 }  // namespace

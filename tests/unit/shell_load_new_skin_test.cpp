@@ -15,7 +15,6 @@
 #include "screen/skin/skin.h"
 #include "screen/skin/skin_files.h"
 #include "scratch_directory.h"
-#include "shell/page_hooks.h"
 #include "shell/settings_pages.h"
 #include "state/run_state.h"
 #include "state/settings.h"
@@ -34,7 +33,6 @@ struct LoadNewSkin : InputTest {
         InputTest::SetUp();
         reset_settings();
         init_setting_limits();
-        reset_page_hook_calls();
         colour_depth = 16;
         // The description beside the program, the bitmap in the current
         // directory: a scratch one holding a copy of the sample's.
@@ -61,6 +59,8 @@ struct LoadNewSkin : InputTest {
     {
         std::snprintf(set_strings[SS_SKIN], SET_STRING_SIZE, "%s", name);
         saved_page_rows[PAGE_OPTIONS] = LOAD_NEW_SKIN_ROW;
+        // A box or a load more than the keys allow for would wait for a
+        // key the script does not hold, which ends the test.
         script("key Enter\n" + keys + "\nkey Esc");
         EXPECT_EQ(run_settings_pages(PAGE_OPTIONS), 27);
     }
@@ -82,8 +82,7 @@ TEST_F(LoadNewSkin, TheSkinShowsAtOnceInTheTitleBarAndTheTabs)
     ASSERT_FALSE(title_from_skin()) << "the built-in skin's title is a bevel";
     const int tab_x = menu_tabs[0].column * cell_w + 3, tab_y = MENU_ROW * cell_h + 3;
     const int bevel_tab = getpixel(target, tab_x, tab_y);
-    load_new_skin("kvlskin", "");
-    EXPECT_EQ(page_hook_calls.load_skin, 1) << "no message box took the Esc";
+    load_new_skin("kvlskin", "");   // no message box takes the Esc
     EXPECT_EQ(skin_from_file, 1);
     EXPECT_TRUE(title_from_skin());
     EXPECT_NE(getpixel(target, tab_x, tab_y), bevel_tab) << "the tabs are the skin's";
@@ -98,13 +97,11 @@ TEST_F(LoadNewSkin, ASkinThatCannotBeReadSaysWhichFile)
         {"kvlskin", "kvlskin.bmp", "Error reading file: kvlskin.bmp"},  // no bitmap
     };
     for (const CASE &c : cases) {
-        reset_page_hook_calls();
         if (c.remove)
             std::remove(c.remove);
         // The message box takes the second Enter; without it the Enter
         // would load the skin again.
         load_new_skin(c.name, "key Enter");
-        EXPECT_EQ(page_hook_calls.load_skin, 1) << c.name;
         EXPECT_STREQ(status_text, c.message);
         EXPECT_EQ(skin_from_file, 0) << "the built-in skin stands in";
         EXPECT_EQ(skin_elements[SKIN_TELESCOPE_MASK].w, 230);
@@ -116,9 +113,15 @@ TEST_F(LoadNewSkin, NoNameIsTheBuiltInSkinWithoutAMessage)
 {
     load_new_skin("kvlskin", "");
     ASSERT_EQ(skin_from_file, 1);
-    reset_page_hook_calls();
+    // How often one load of the built-in skin replaces the skin's bitmap.
+    int serial = skin_bitmap_serial;
+    load_skin(16, "");
+    const int one_load = skin_bitmap_serial - serial;
+    ASSERT_GT(one_load, 0);
+    load_new_skin("kvlskin", "");
+    serial = skin_bitmap_serial;
     load_new_skin("", "key Enter");   // this Enter loads once more: no box took it
-    EXPECT_EQ(page_hook_calls.load_skin, 2);
+    EXPECT_EQ(skin_bitmap_serial - serial, 2 * one_load);
     EXPECT_EQ(skin_from_file, 0);
     EXPECT_FALSE(title_from_skin());
 }

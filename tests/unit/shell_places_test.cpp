@@ -11,7 +11,6 @@
 #include "planets/user_file.h"
 #include "platform/byte_order.h"
 #include "shell/active_place.h"
-#include "shell/page_hooks.h"
 #include "shell/places.h"
 #include "shell_files_support.h"
 #include "state/settings.h"
@@ -519,7 +518,7 @@ TEST_F(PlacesTest, PlaceDatReadBackPackedAndBounded)
     EXPECT_EQ(last_place, 0);
 }
 
-// F2 on LOCATION through the page loop's calls: the fields saved, the
+// F2 on LOCATION and a new place as the page loop makes them: the fields saved, the
 // table packed, and the saved place active at its new index.
 TEST_F(PlacesTest, LocationF2SavesAndActivatesThePackedPlace)
 {
@@ -528,21 +527,21 @@ TEST_F(PlacesTest, LocationF2SavesAndActivatesThePackedPlace)
     select_place(0);
     set_strings[SS_PLACE_NAME][0] = '\0';
     store_place_fields(0);
-    page_select_place(2);
+    select_place(2);
     set_doubles[SD_PLACE_TIME_ZONE] = 5.5;
-    page_save_place(set_ints[SI_PLACE_NUMBER]);
-    EXPECT_EQ(page_last_place(), 1);
+    save_place(set_ints[SI_PLACE_NUMBER]);
+    EXPECT_EQ(last_place, 1);
     EXPECT_EQ(set_ints[SI_PLACE_NUMBER], 1);
     EXPECT_STREQ(active_place_name, "Gamma");
     EXPECT_EQ(active_place_time_zone, 5.5);
     EXPECT_EQ(read_test_file(path("place.dat")).size(), 8u + 2u * 92u);
 
     // A new place after the last: a cleared slot until F2 names it.
-    EXPECT_EQ(page_add_place(), 2);
-    page_select_place(2);
+    EXPECT_EQ(add_place(), 2);
+    select_place(2);
     EXPECT_STREQ(set_strings[SS_PLACE_LOCALITY], "C");
     std::strcpy(set_strings[SS_PLACE_NAME], "Delta");
-    page_save_place(2);
+    save_place(2);
     EXPECT_EQ(last_place, 2);
     EXPECT_STREQ(active_place_name, "Delta");
     reset_places();

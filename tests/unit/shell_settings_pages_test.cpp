@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,12 @@
 #include "planets/planet_positions.h"
 #include "planets_test_util.h"
 #include "screen/field_editors.h"
+#include "screen/help.h"
 #include "screen/panels.h"
+#include "screen/skin/skin.h"
 #include "shell/active_place.h"
 #include "shell/list_pages.h"
-#include "shell/page_hooks.h"
+#include "shell/places.h"
 #include "shell/settings_page_drawing.h"
 #include "shell/settings_pages.h"
 #include "shell/time_setting.h"
@@ -38,6 +42,18 @@ namespace {
 
 const double START_JD = 2451290.5;
 
+std::vector<int> help_topics_shown;
+void record_help_topic(int topic, int) { help_topics_shown.push_back(topic); }
+
+// Whether a list line holds text.
+bool list_lines_hold(const char *text)
+{
+    for (const LIST_LINE &line : list_lines)
+        if (std::strstr(line.text, text))
+            return true;
+    return false;
+}
+
 struct SettingsPages : InputTest {
     SCRATCH_DATA_DIR *data = nullptr;
     void SetUp() override
@@ -46,7 +62,6 @@ struct SettingsPages : InputTest {
         data = new SCRATCH_DATA_DIR;
         reset_settings();
         init_setting_limits();
-        reset_page_hook_calls();
         reset_chart_target();
         reset_ccd_table();
         clear_ephemerides();
@@ -266,16 +281,22 @@ TEST_F(SettingsPages, FollowUpsRefuseIndicesOutsideTheStores)
 
     // A place number past the last place adds one at the end; a negative
     // one (a damaged project) is never used.
+    const int last_before = last_place;
+    std::snprintf(set_strings[SS_PLACE_NAME], SET_STRING_SIZE, "Old name");
     run(PAGE_LOCATION, "key Enter\nkey Del 7 5 Enter\nkey Esc");
-    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], page_last_place());
-    EXPECT_EQ(page_hook_calls.add_place, 1);
-    EXPECT_EQ(page_hook_calls.last_select_place, page_last_place());
+    EXPECT_EQ(last_place, last_before + 1);
+    EXPECT_EQ(set_ints[SI_PLACE_NUMBER], last_place);
+    // ... and selected: its cleared record is in the fields.
+    EXPECT_EQ(current_place, last_place);
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "");
     set_ints[SI_PLACE_NUMBER] = -3;
-    const int selects = page_hook_calls.select_place;
+    std::snprintf(set_strings[SS_PLACE_NAME], SET_STRING_SIZE, "Kept");
+    const int current = current_place;
     run(PAGE_LOCATION, "key Enter\nkey Esc\nkey Esc");
-    EXPECT_EQ(page_hook_calls.select_place, selects);
+    EXPECT_EQ(current_place, current);
+    EXPECT_STREQ(set_strings[SS_PLACE_NAME], "Kept");
     run(PAGE_LOCATION, "key F2\nkey Esc");
-    EXPECT_EQ(page_hook_calls.save_place, 0);
+    EXPECT_NE(access(data->path("place.dat").c_str(), F_OK), 0) << "no place saved";
 }
 
 TEST_F(SettingsPages, JulianDayAsksEvenAfterACancelledEdit)
@@ -320,18 +341,36 @@ TEST_F(SettingsPages, CommandsAskAndActOnlyOnYes)
     run(PAGE_APPULSE, "key Enter\nkey Esc");
     EXPECT_EQ(set_int_max[SI_APPULSE_NUMBER], appulse_count);
 
-    // The commands whose work is done elsewhere.
+    // The commands whose work is done elsewhere.  The project code asks
+    // its own questions: answered no, nothing is written; yes saves the
+    // banks, and a load brings them back.
+    const std::string project = data->path("kvl001.CFG");
     saved_page_rows[PAGE_FILE] = 9;
-    // The project code asks its own questions: both answered no.
     run(PAGE_FILE, "key Enter\nkey n\nkey Down Enter\nkey n\nkey Esc");
-    EXPECT_EQ(page_hook_calls.load_project, 1);
-    EXPECT_EQ(page_hook_calls.save_project, 1);
+    EXPECT_NE(access(project.c_str(), F_OK), 0);
+    set_ints[SI_EPHEM_COUNT] = 7;
+    saved_page_rows[PAGE_FILE] = 10;
+    run(PAGE_FILE, "key Enter\nkey y\nkey Esc");
+    EXPECT_EQ(read_bytes(project).size(), 1172u);
+    set_ints[SI_EPHEM_COUNT] = 9;
+    saved_page_rows[PAGE_FILE] = 9;
+    run(PAGE_FILE, "key Enter\nkey y\nkey Esc");
+    EXPECT_EQ(set_ints[SI_EPHEM_COUNT], 7);
+    // LOAD NEW SKIN replaces the skin's bitmap.
+    const int skin_serial = skin_bitmap_serial;
     saved_page_rows[PAGE_OPTIONS] = 3;
     run(PAGE_OPTIONS, "key Enter\nkey Esc");
-    EXPECT_EQ(page_hook_calls.load_skin, 1);
+    EXPECT_GT(skin_bitmap_serial, skin_serial);
     EXPECT_EQ(current_panel, -1);   // the progress box is closed again
+    // F1 shows the help of the page's row.
+    ASSERT_EQ(load_help_file_from(KORVELIN_SOURCE_DIR "/data/korvelin.hlp"), 0);
+    help_topics_shown.clear();
+    help_show_observer = record_help_topic;
     run(PAGE_OPTIONS, "key F1\nkey Esc\nkey Esc");   // the help window takes the first
-    EXPECT_EQ(page_hook_calls.show_help, 1);
+    help_show_observer = nullptr;
+    EXPECT_EQ(help_topics_shown,
+              std::vector<int>{help_context[PAGE_OPTIONS * HELP_CONTEXT_ROWS + 3]});
+    unload_help_file();
 }
 
 TEST_F(SettingsPages, UserFileAndDatabaseCommands)
@@ -497,17 +536,23 @@ TEST_F(SettingsPages, F2ByPage)
     run(PAGE_PLANET, "key F2\nkey Esc");
     EXPECT_FLOAT_EQ(planets[8].h_mag, 7.25f);
 
+    // The place of the field is saved, packed into the table and active.
     set_ints[SI_PLACE_NUMBER] = 3;
+    std::snprintf(set_strings[SS_PLACE_NAME], SET_STRING_SIZE, "Saved here");
     run(PAGE_LOCATION, "key F2\nkey Esc");
-    EXPECT_EQ(page_hook_calls.save_place, 1);
-    EXPECT_EQ(page_hook_calls.last_save_place, 3);
+    EXPECT_EQ(access(data->path("place.dat").c_str(), F_OK), 0);
+    EXPECT_STREQ(places[set_ints[SI_PLACE_NUMBER]].name, "Saved here");
+    EXPECT_STREQ(active_place_name, "Saved here");
 
+    // The ephemeris text is written only on Y (a new file: no question
+    // about overwriting).
+    const std::string ephem = data->path("ephem.txt");
+    std::snprintf(set_strings[SS_EPHEM_FILE], SET_STRING_SIZE, "ephem.txt");
     set_ints[SI_EPHEM_FILE_MODE] = 1;
     run(PAGE_EPHEMERIS, "key F2\nkey n\nkey Esc");
-    EXPECT_EQ(page_hook_calls.write_ephemeris, 0);
+    EXPECT_NE(access(ephem.c_str(), F_OK), 0);
     run(PAGE_EPHEMERIS, "key F2\nkey y\nkey Esc");
-    EXPECT_EQ(page_hook_calls.write_ephemeris, 1);
-    EXPECT_EQ(page_hook_calls.last_ephemeris_mode, 1);
+    EXPECT_EQ(access(ephem.c_str(), F_OK), 0);
 
     // Elsewhere F2 does nothing; from a damaged project nothing is stored.
     run(PAGE_FILE, "key F2\nkey Esc");
@@ -535,7 +580,6 @@ TEST_F(SettingsPages, F2OnEphemerisAtTheStartingStateAsksBeforeOverwriting)
     selected_ephemeris = 0;
     saved_page_rows[PAGE_EPHEMERIS] = 0;
     run(PAGE_EPHEMERIS, "key F2\nkey y\nkey n\nkey Esc");
-    EXPECT_EQ(page_hook_calls.last_ephemeris_mode, 1);
     EXPECT_EQ(read_bytes(data->path("ephem.txt")), old);
     EXPECT_EQ(selected_ephemeris, 0);
     // Y to both questions puts the page in the file's place.
@@ -574,12 +618,19 @@ TEST_F(SettingsPages, F4PointsTheChartAndLeavesOnItsFourPages)
 
 TEST_F(SettingsPages, ListKeysGoToThePagesList)
 {
+    // PLANET's list takes the keys and shows the store's objects ...
+    // (b picks its second row) ...
+    std::memset(list_lines, 0, sizeof list_lines);
+    current_planet = 0;
     run(PAGE_PLANET, "key PgDn\nkey b\nkey Esc");
-    EXPECT_EQ(page_hook_calls.last_list, LIST_ROWS_PLANETS);
-    EXPECT_EQ(page_hook_calls.last_list_key, 27);   // the Esc, so the list is drawn once more
-    const int calls = page_hook_calls.show_list;
+    EXPECT_TRUE(list_lines_hold("Vesta"));
+    const int picked = current_planet;
+    EXPECT_NE(picked, 0);
+    // ... FILE has none: nothing is listed or picked.
+    std::memset(list_lines, 0, sizeof list_lines);
     run(PAGE_FILE, "key PgDn\nkey b\nkey Esc");
-    EXPECT_EQ(page_hook_calls.show_list, calls);    // FILE has no list
+    EXPECT_FALSE(list_lines_hold("Vesta"));
+    EXPECT_EQ(current_planet, picked);
 }
 
 TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)

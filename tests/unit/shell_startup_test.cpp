@@ -14,7 +14,6 @@
 #include "screen/fonts.h"
 #include "screen/frame.h"
 #include "shell/startup.h"
-#include "shell/startup_hooks.h"
 #include "chart/star_catalogue.h"
 #include "planets/planets.h"
 #include "state/settings.h"
@@ -27,7 +26,6 @@ struct ShellStartup : InputTest {
     void SetUp() override
     {
         InputTest::SetUp();
-        reset_hook_calls();
         mouse_installed = 0;
         direct_drawing = 0;
         back_buffer = create_bitmap_ex(depth, width, height);

@@ -5,14 +5,17 @@
 #include "shell/time_setting.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "astro/sidereal.h"
+#include "astro/texts.h"
 #include "platform/devices.h"
 #include "screen/fonts.h"
 #include "shell/active_place.h"
+#include "state/run_state.h"
 #include "state/settings.h"
 #include "test_allegro.h"
 
@@ -244,6 +247,51 @@ TEST_F(TimeSettingTest, StatusLineAfterAChangeEqualsTheLineDrawnFresh)
     draw_target = own;
     set_cell_size(own->w);
     unload_fonts();
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever changes the time, the Julian Day, the sidereal time at the
+// active place, the JULIAN DAY # field and the status line show the same
+// time; the chart keeps its own until it is made to follow.
+TEST_F(TimeSettingTest, EveryWayOfSettingTheTimeKeepsAllThatShowsItInStep)
+{
+    struct CASE { const char *what; int (*set)(); double want_jd; };
+    const CASE cases[] = {
+        {"clock", set_jd_from_clock, JD_2026_03_01 + 21.5 / 24.0},
+        {"date fields", set_jd_from_date_fields, JD_2026_03_01 + 1.0 - 5.5 / 24.0},
+        {"Julian Day field", set_jd_from_field, 2460000.25},
+    };
+    active_place_time_zone = 5.5;
+    active_place_west_longitude = -77.2;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        clock_at("2026-03-01 21:30:00");
+        set_ints[SI_YEAR] = 2026; set_ints[SI_MONTH] = 3; set_ints[SI_DAY] = 2;
+        set_ints[SI_HOUR] = 0; set_ints[SI_MINUTE] = 0;
+        set_doubles[SD_JULIAN_DAY] = 2460000.25;
+        time_jd = chart_jd = 2451545.0;
+        lst_hours = -1.0;
+        sidereal_status_text[0] = julian_day_status_text[0] = '\0';
+        EXPECT_EQ(c.set(), 0);
+        EXPECT_NEAR(time_jd, c.want_jd, 1e-8);
+        EXPECT_EQ(set_doubles[SD_JULIAN_DAY], time_jd);
+        const double lst = lst_hours;
+        set_sidereal_time_of_julian_day(time_jd, -77.2);
+        EXPECT_EQ(lst, lst_hours);
+        char hours[ASTRO_TEXT_SIZE], jd_text[TIME_STATUS_TEXT_SIZE];
+        format_hours_minutes(hours, lst_hours);
+        std::snprintf(jd_text, sizeof jd_text, "JD %.3f", time_jd);
+        EXPECT_STREQ(sidereal_status_text, hours);
+        EXPECT_STREQ(julian_day_status_text, jd_text);
+        EXPECT_EQ(chart_jd, 2451545.0);
+        EXPECT_EQ(show_sky_at_settings_time(), 1);
+        EXPECT_EQ(chart_jd, time_jd);
+        EXPECT_EQ(show_sky_at_settings_time(), 0);
+        stop_device_script();
+    }
 }
 
 }  // namespace
