@@ -17,6 +17,7 @@
 #include "chart/star_plot.h"
 #include "chart/star_records.h"
 #include "screen/colours.h"
+#include "screen/display_state.h"
 #include "screen/frame.h"
 #include "screen/skin/skin.h"
 #include "screen/skin/skin_files.h"

@@ -118,17 +118,6 @@ int draw_main_frame()
     return 0;
 }
 
-int change_display_state(int state)
-{
-    if (set_display_state(state) != 0)
-        return -1;
-    title_text_colour = shown_rgb(TITLE_R, TITLE_G, TITLE_B);
-    retake_panel_colours();
-    build_widget_bitmaps();
-    repaint_pointer_sprite();
-    return 0;
-}
-
 int show_splash_screen()
 {
     int sw, sh;

@@ -52,11 +52,6 @@ int draw_menu_bar(int page);
 // Title bar, menu bar for no page, the strip of the 257 colour slots.
 int draw_main_frame();
 
-// Display state 0..3 (set_display_state) for the whole screen: the title
-// colour, the panels' colours, the skinned widgets and the pointer follow
-// it; what is on the screen is the caller's to draw again.  Returns 0, or
-// -1 for a state outside 0..3 (nothing changes).
-int change_display_state(int state);
 
 // Banner, copyright, splash_line and "Press a key to continue." over
 // the screen's middle, then waits for one input (pointer drawn while it
