@@ -4,6 +4,8 @@
 #include <allegro.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 PALETTE program_palette;
@@ -50,6 +52,10 @@ void fill_program_palette()
     for (int i = 0; i <= 35; ++i)
         set_entry(220 + i, 53 - i, 3 + i, 27 + i);
 }
+
+// The inks legible_ink chose, by display state, depth, ink and ground;
+// emptied whenever the slots are set again.
+std::map<std::tuple<int, int, int, int>, int> chosen_inks;
 
 int entry_sum(int i)
 {
@@ -123,6 +129,7 @@ void set_variant_palette(int variant)
         colour_table[i] = packed ? makecol(r, g, b) : i;
     }
     set_palette(display_palette);
+    chosen_inks.clear();
     display_state = variant == VARIANT_RED ? DISPLAY_RED
                     : variant == VARIANT_GREY ? DISPLAY_GREY : DISPLAY_INVERSE;
 }
@@ -136,6 +143,7 @@ int build_default_palette()
         colour_table[i] = i;
     colour_table[MASK_SLOT] = 0;
     set_palette(program_palette);
+    chosen_inks.clear();
     display_state = DISPLAY_NORMAL;
     return 0;
 }
@@ -274,18 +282,84 @@ double shown_contrast(int depth, int pixel1, int pixel2)
     return contrast_ratio(r1, g1, b1, r2, g2, b2);
 }
 
+namespace {
+
+// The hue of (r, g, b), 0..255, in degrees 0..360, or -1 for a grey
+// (channels within GREY_SPREAD of each other).
+enum { GREY_SPREAD = 16, HUE_REACH = 30 };
+
+double hue_of(int r, int g, int b)
+{
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b}), chroma = hi - lo;
+    if (chroma <= GREY_SPREAD)
+        return -1.0;
+    double h;
+    if (hi == r)
+        h = 60.0 * (g - b) / chroma;
+    else if (hi == g)
+        h = 60.0 * (b - r) / chroma + 120.0;
+    else
+        h = 60.0 * (r - g) / chroma + 240.0;
+    return h < 0 ? h + 360.0 : h;
+}
+
+bool same_hue(double a, double b)
+{
+    if (a < 0 || b < 0)
+        return a < 0 && b < 0;
+    const double d = std::fabs(a - b);
+    return std::min(d, 360.0 - d) <= HUE_REACH;
+}
+
+// The slot colour nearest to ink (as shown) among those of its hue that
+// stand LEGIBLE_CONTRAST apart from the ground, or -1 when none does.
+int nearest_legible_slot(int depth, int ink, int ground)
+{
+    int ir, ig, ib, gr, gg, gb;
+    shown_pixel_rgb(depth, ink, &ir, &ig, &ib);
+    shown_pixel_rgb(depth, ground, &gr, &gg, &gb);
+    const double hue = hue_of(ir, ig, ib);
+    int best = -1;
+    long best_distance = 0;
+    for (int i = 0; i < MASK_SLOT; ++i) {
+        int r, g, b;
+        shown_pixel_rgb(depth, colour_table[i], &r, &g, &b);
+        if (!same_hue(hue, hue_of(r, g, b)) ||
+            contrast_ratio(r, g, b, gr, gg, gb) < LEGIBLE_CONTRAST)
+            continue;
+        const long distance = (long)(r - ir) * (r - ir) + (long)(g - ig) * (g - ig) +
+                              (long)(b - ib) * (b - ib);
+        if (best < 0 || distance < best_distance) {
+            best = colour_table[i];
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 int legible_ink(int depth, int ink, int ground)
 {
-    if (display_state == DISPLAY_NORMAL || shown_contrast(depth, ink, ground) >= LEGIBLE_CONTRAST)
+    if (shown_contrast(depth, ink, ground) >= LEGIBLE_CONTRAST)
         return ink;
-    const int light = colour_table[SLOT_LIGHT_EDGE], dark = colour_table[SLOT_BLACK];
-    return shown_contrast(depth, light, ground) >= shown_contrast(depth, dark, ground) ? light
-                                                                                       : dark;
+    const auto key = std::make_tuple(display_state, depth, ink, ground);
+    const auto known = chosen_inks.find(key);
+    if (known != chosen_inks.end())
+        return known->second;
+    int chosen = nearest_legible_slot(depth, ink, ground);
+    if (chosen < 0) {
+        const int light = colour_table[SLOT_LIGHT_EDGE], dark = colour_table[SLOT_BLACK];
+        chosen = shown_contrast(depth, light, ground) >= shown_contrast(depth, dark, ground)
+                     ? light : dark;
+    }
+    chosen_inks[key] = chosen;
+    return chosen;
 }
 
 int legible_ink_on(BITMAP *bmp, int x, int y, int w, int h, int ink)
 {
-    if (!bmp || display_state == DISPLAY_NORMAL)
+    if (!bmp)
         return ink;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, bmp->w), y1 = std::min(y + h, bmp->h);

@@ -120,8 +120,7 @@ void shown_pixel_rgb(int depth, int pixel, int *r, int *g, int *b);
 
 // --- Legible text ---------------------------------------------------------
 
-// The contrast every text keeps to its ground in the red, grey and
-// inverted states.
+// The contrast every text keeps to its ground in every display state.
 constexpr double LEGIBLE_CONTRAST = 3.0;
 
 // Relative luminance (0..1) of (r, g, b), 0..255, sRGB channels
@@ -135,9 +134,11 @@ double contrast_ratio(int r1, int g1, int b1, int r2, int g2, int b2);
 double shown_contrast(int depth, int pixel1, int pixel2);
 
 // The colour to write text `ink` in over `ground` (pixel values of
-// `depth` bits): ink itself in the normal state or when it stands
-// LEGIBLE_CONTRAST apart from the ground as shown, else the white or the
-// black slot, whichever stands farther from the ground.
+// `depth` bits), in any display state: ink itself when it stands
+// LEGIBLE_CONTRAST apart from the ground as shown; else the slot nearest
+// to it that does among the slots of its hue (within 30 degrees; a grey
+// ink among the greys), so that the text keeps its look; else the white
+// or the black slot, whichever stands farther from the ground.
 int legible_ink(int depth, int ink, int ground);
 
 // legible_ink over the most common pixel of bmp's (x, y, w, h) (clipped),

@@ -48,6 +48,14 @@ void layout_size(int *w, int *h)
     }
 }
 
+// A text's shadow, a pixel below and right of the text: no text of its
+// own, it keeps its colour whatever lies beneath.
+void draw_shadow(int x, int y, int colour, const char *text)
+{
+    if (draw_target && text && font)
+        textout_ex(draw_target, font, text, x, y, colour, -1);
+}
+
 }  // namespace
 
 int prepare_title_text()
@@ -124,13 +132,13 @@ int show_splash_screen()
     layout_size(&sw, &sh);
     const int cx = sw / 3, cy = sh / 2;
     use_font(1);
-    draw_text(cx + 14, cy + 3, shown_rgb(50, 50, 50), banner_line);
+    draw_shadow(cx + 14, cy + 3, shown_rgb(50, 50, 50), banner_line);
     draw_text(cx + 13, cy + 2, shown_rgb(250, 250, 0), banner_line);
     select_font(SPLASH_FONT);
-    draw_text(cx + 24, cy + 33, shown_rgb(100, 100, 100), copyright_line);
+    draw_shadow(cx + 24, cy + 33, shown_rgb(100, 100, 100), copyright_line);
     draw_text(cx + 23, cy + 32, shown_rgb(200, 30, 30), copyright_line);
     draw_text(cx + 14, cy + 65, shown_rgb(200, 0, 0), splash_line);
-    draw_text(cx + 24, cy + 109, shown_rgb(50, 20, 40), press_key_text);
+    draw_shadow(cx + 24, cy + 109, shown_rgb(50, 20, 40), press_key_text);
     draw_text(cx + 23, cy + 108, shown_rgb(0, 250, 250), press_key_text);
     select_font(normal_font_no);
     wait_event_with_pointer();

@@ -61,10 +61,10 @@ FONT *numbered_font(int n);
 void use_font(int k);
 
 // Text at (x, y) on draw_target in the current font, colour packed,
-// background transparent.  A null text draws nothing.  In the red, grey
-// and inverted display states a colour that would not stand apart from
-// the ground beneath the text gives way to white or black (legible_ink_on
-// in screen/colours).  Returns 0.
+// background transparent.  A null text draws nothing.  In every display
+// state a colour that would not stand apart from the ground beneath the
+// text gives way to the nearest of its hue that does, else to white or
+// black (legible_ink_on in screen/colours).  Returns 0.
 int draw_text(int x, int y, int colour, const char *text);
 
 // draw_text on bmp.

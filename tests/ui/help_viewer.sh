@@ -111,8 +111,9 @@ SCRIPT
 
     check topic
     cp "$S/topic.png" "$S/help_chart_${w}.png"
-    # "SKY CHART" in red, font 7, at the window's corner + 4.
-    n=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" 80 12 240 255 0 20 0 20)
+    # "SKY CHART" in red, font 7, at the window's corner + 4 (a red dark
+    # enough to stand 3:1 from the window's grey).
+    n=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" 80 12 110 255 0 20 0 20)
     [ "$n" -gt 40 ] || fail "$w: no red title at the window's corner ($n pixels)"
     # Its lines in blue, from 20 pixels below the corner, inside the window.
     n=$(count_pixels topic "$x0" "$((y0 + 20))" "$ww" "$((wh - 20))" 0 20 0 20 240 255)
@@ -138,7 +139,7 @@ SCRIPT
     go_on planet
     check help_planet CHANGED topic 500 "the PLANET row shows the chart's topic"
     cp "$S/help_planet.png" "$S/help_planet_${w}.png"
-    n=$(count_pixels help_planet "$((x0 + 4))" "$((y0 + 4))" 80 12 240 255 0 20 0 20)
+    n=$(count_pixels help_planet "$((x0 + 4))" "$((y0 + 4))" 80 12 110 255 0 20 0 20)
     [ "$n" -gt 40 ] || fail "$w: no title on the PLANET row's topic ($n pixels)"
     go_on help_planet
     check row_click SAME help_planet 50 "a click over a row beneath the window acted"
@@ -154,8 +155,8 @@ SCRIPT
     cp "$S/help_scope.png" "$S/help_scope_${w}.png"
     # Its title, "TELESCOPE VIEW", is longer than "SKY CHART": more red.
     local chart_red scope_red
-    chart_red=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 240 255 0 20 0 20)
-    scope_red=$(count_pixels help_scope "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 240 255 0 20 0 20)
+    chart_red=$(count_pixels topic "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 110 255 0 20 0 20)
+    scope_red=$(count_pixels help_scope "$((x0 + 4))" "$((y0 + 4))" "$((30 * cw))" "$ch" 110 255 0 20 0 20)
     [ "$scope_red" -gt $((chart_red * 5 / 4)) ] ||
         fail "$w: the telescope view's topic has the chart's title ($scope_red, $chart_red red pixels)"
     go_on help_scope

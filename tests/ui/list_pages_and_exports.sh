@@ -143,8 +143,9 @@ check_exports() {
     true
 }
 
-# The list box (slot 28, a light grey), its highlighted row (slot 10,
-# bright red) and the question box over the page.
+# The list box (slot 28, a light grey), its highlighted row (slot 10, a
+# red that stands 3:1 from the box: brighter than the CCD rows' 120) and
+# the question box over the page.
 check_screens() {
     local tag=$1 cw=$2 ch=$3
     local bx=$(( 26 * cw + 2 )) by=$(( 4 * ch )) bw=$(( 52 * cw )) bh=$(( 21 * ch ))
@@ -158,7 +159,7 @@ check_screens() {
     grep -q -F "Alpha Observatory" "$S/bin-$tag/notes.txt" && picked="$picked location"
     for name in $picked; do
         local red
-        red=$(count_pixels "$tag-$name" "$bx" "$by" "$bw" "$bh" 230 255 0 30 0 30)
+        red=$(count_pixels "$tag-$name" "$bx" "$by" "$bw" "$bh" 150 255 0 30 0 30)
         [ "$red" -gt 50 ] || fail "$tag-$name: no highlighted row ($red pixels)"
     done
     cmp -s "$S/$tag-planet.png" "$S/$tag-planet-pgdn.png" && fail "$tag: PgDn changed nothing"

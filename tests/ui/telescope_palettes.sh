@@ -92,8 +92,8 @@ palettes() {
 # a list page, the help window and a question box opened under red.
 # Under red at most 2 % of the lit pixels are other than red, under grey
 # and inverted none has colour, the texts of the frame and of the page
-# keep 3:1 to their grounds, and the normal state gives back the very
-# page it showed before.
+# keep 3:1 to their grounds in every state, the normal one too, and the
+# normal state gives back the very page it showed before.
 whole_screen() {
     local w=$1 h=$2 cw=$3 ch=$4
     shift 4
@@ -104,7 +104,7 @@ whole_screen() {
     start_xvfb "$w" "$h"
     {
         script_start_held_cursor
-        echo "key T"
+        echo "key T"; pause "$S" "$tag-normal"
         echo "key alt+o"; pause "$S" "$tag-normal-page"; echo "key Esc"
         echo "key O"; pause "$S" "$tag-red"
         echo "key alt+o"; pause "$S" "$tag-red-page"; echo "key Esc"
@@ -121,7 +121,7 @@ whole_screen() {
     } >"$S/script-$tag.txt"
     (cd "$S" && KORVELIN_SCRIPT="$S/script-$tag.txt" exec "$KORVELIN" "$@" >"$S/stdout.txt" 2>"$S/stderr.txt") &
     PROGRAM_PID=$!
-    for name in normal-page red red-page red-list red-help red-box grey grey-page inverse \
+    for name in normal normal-page red red-page red-list red-help red-box grey grey-page inverse \
         inverse-page normal-again-page; do
         names+=("$tag-$name")
     done
@@ -144,7 +144,7 @@ whole_screen() {
     local frame=("$cw 2 $((30 * cw)) $((ch - 4))" "$((cw + 3)) $((2 * ch + 3)) $((5 * cw)) $((ch - 6))")
     local chart_texts=("${frame[@]}" "$((2 * cw + 1)) $((3 * ch + 2)) $((18 * cw)) $((ch - 4))")
     local page_texts=("${frame[@]}" "$((cw + 4)) $((4 * ch + 3)) $((8 * cw)) $((ch - 6))")
-    for name in red red-page grey grey-page inverse inverse-page; do
+    for name in normal normal-page red red-page grey grey-page inverse inverse-page; do
         texts=("${chart_texts[@]}")
         [[ $name == *-page ]] && texts=("${page_texts[@]}")
         for t in "${texts[@]}"; do

@@ -121,9 +121,12 @@ protected:
     }
 
     // Whether text drawn at (x, y) of the chart bitmap in the current font
-    // shows there in the colour slot: every pixel of its glyphs is set.
+    // shows there in the colour slot as it is written on the chart's black
+    // (legible_ink): every pixel of its glyphs is set.
     static bool text_shown(int x, int y, const char *text, int slot)
     {
+        const int ink = legible_ink(bitmap_color_depth(chart_bitmap), colour_table[slot],
+                                    colour_table[SLOT_BLACK]);
         const int w = text_length(font, text), h = text_height(font);
         BITMAP *probe = create_bitmap(w, h);
         clear_to_color(probe, 0);
@@ -134,7 +137,7 @@ protected:
             for (int i = 0; i < w && ok; ++i)
                 if (getpixel(probe, i, j) == 1) {
                     ++lit;
-                    ok = getpixel(chart_bitmap, x + i, y + j) == colour_table[slot];
+                    ok = getpixel(chart_bitmap, x + i, y + j) == ink;
                 }
         destroy_bitmap(probe);
         return ok && lit > 0;

@@ -181,11 +181,27 @@ const TEXT_PAIR text_pairs[] = {
     {SLOT_HIGHLIGHT, SLOT_PANEL_FILL, 0, 0, 0, "help titles"},
     {SLOT_EDITOR_TEXT, SLOT_SUNKEN_FILL, 0, 0, 0, "field editor text"},
     {SLOT_PLANET_LIST, SLOT_LIST_BOX, 0, 0, 0, "planet list rows"},
+    {SLOT_EDITOR_CURSOR, SLOT_LIST_BOX, 0, 0, 0, "'U' rows of the planet and appulse lists"},
+    {SLOT_HIGHLIGHT, SLOT_LIST_BOX, 0, 0, 0, "the selected list row"},
+    {SLOT_CAPTION, SLOT_LIST_BOX, 0, 0, 0, "star list rows, second ephemeris batch"},
+    {3, SLOT_LIST_BOX, 0, 0, 0, "place list rows"},
+    {SLOT_CURSOR, SLOT_LIST_BOX, 0, 0, 0, "ephemeris rows"},
+    {SLOT_HOT_LETTER, SLOT_LIST_BOX, 0, 0, 0, "CCD list rows"},
+    {SLOT_BLACK, SLOT_LIST_BOX, 0, 0, 0, "appulse list rows and list titles"},
+    {SLOT_PLANET_LIST, SLOT_BUTTON_FACE, 0, 0, 0, "row letters of the planet list"},
+    {SLOT_CURSOR, SLOT_BUTTON_FACE, 0, 0, 0, "row letters of the ephemeris"},
+    {SLOT_CAPTION, SLOT_PANEL_FILL, 0, 0, 0, "settings help line"},
+    {SLOT_CAPTION, SLOT_BLACK, 0, 0, 0, "grid labels"},
+    {SLOT_DARK_EDGE, SLOT_BUTTON_FACE, 0, 0, 0, "built-in skin captions, first frame"},
     {SLOT_EDITOR_CURSOR, SLOT_CURSOR, 0, 0, 0, "skin readouts"},
     {185, SLOT_BLACK, 0, 0, 0, "constellation labels"},
     {-1, SLOT_BUTTON_FACE, 250, 100, 100, "title text"},
     {-1, SLOT_BLACK, 240, 85, 85, "sidereal-time line"},
     {-1, SLOT_BLACK, 0, 255, 0, "place line"},
+    {-1, SLOT_BLACK, 250, 250, 0, "splash banner"},
+    {-1, SLOT_BLACK, 200, 30, 30, "splash copyright line"},
+    {-1, SLOT_BLACK, 200, 0, 0, "splash line"},
+    {-1, SLOT_BLACK, 0, 250, 250, "splash prompt"},
 };
 
 const char *const state_names[] = {"normal", "red", "grey", "inverse"};
@@ -194,11 +210,11 @@ class TextContrast : public ::testing::TestWithParam<int> {};
 
 // What every text drawing does (draw_text): the ink chosen for its ground
 // as the display state shows both.
-TEST_P(TextContrast, EveryTextStandsApartInTheDerivedStates)
+TEST_P(TextContrast, EveryTextStandsApartInEveryState)
 {
     const int depth = GetParam();
     ASSERT_EQ(install_test_allegro(depth), 0);
-    for (int state : {DISPLAY_RED, DISPLAY_GREY, DISPLAY_INVERSE}) {
+    for (int state : {DISPLAY_NORMAL, DISPLAY_RED, DISPLAY_GREY, DISPLAY_INVERSE}) {
         set_normal_palette();
         set_display_state(state);
         for (const TEXT_PAIR &p : text_pairs) {
@@ -210,6 +226,39 @@ TEST_P(TextContrast, EveryTextStandsApartInTheDerivedStates)
         }
     }
     set_normal_palette();
+}
+
+// In the normal state a text that already stands apart keeps its ink, and
+// one that does not takes the nearest ink of its own hue, not white or
+// black: the 'U' rows stay green, the grid labels blue, the title red.
+TEST_P(TextContrast, NormalInksKeepTheirHue)
+{
+    const int depth = GetParam();
+    ASSERT_EQ(install_test_allegro(depth), 0);
+    set_normal_palette();
+    enum { RED, GREEN, BLUE, SAME };
+    struct CASE { int ink, ground; int r, g, b; int keeps; const char *what; };
+    const CASE cases[] = {
+        {SLOT_EDITOR_CURSOR, SLOT_LIST_BOX, 0, 0, 0, GREEN, "'U' rows"},
+        {SLOT_CAPTION, SLOT_BLACK, 0, 0, 0, BLUE, "grid labels"},
+        {-1, SLOT_BUTTON_FACE, 250, 100, 100, RED, "title text"},
+        {SLOT_BLACK, SLOT_PANEL_FILL, 0, 0, 0, SAME, "page text"},
+        {SLOT_CAPTION, SLOT_BUTTON_FACE, 0, 0, 0, SAME, "tab captions"},
+        {SLOT_CHART_BORDER, SLOT_BLACK, 0, 0, 0, SAME, "identification line"},
+    };
+    for (const CASE &c : cases) {
+        const int ink = c.ink >= 0 ? colour_table[c.ink] : shown_rgb(c.r, c.g, c.b);
+        const int chosen = legible_ink(depth, ink, colour_table[c.ground]);
+        if (c.keeps == SAME) {
+            EXPECT_EQ(chosen, ink) << c.what << " at " << depth << " bits";
+            continue;
+        }
+        int rgb[3];
+        shown_pixel_rgb(depth, chosen, &rgb[0], &rgb[1], &rgb[2]);
+        const int other1 = rgb[(c.keeps + 1) % 3], other2 = rgb[(c.keeps + 2) % 3];
+        EXPECT_GT(rgb[c.keeps], other1 + 40) << c.what << " at " << depth << " bits";
+        EXPECT_GT(rgb[c.keeps], other2 + 40) << c.what << " at " << depth << " bits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, TextContrast, ::testing::Values(8, 16, 32));

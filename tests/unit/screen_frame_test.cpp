@@ -72,11 +72,15 @@ TEST_F(ScreenFrame, TitleBarDrawsTextAndCloseBox)
     EXPECT_EQ(getpixel(target, 80 * 8 - 2, 15), colour_table[7]);
     // Close box: light top edge at (77 * 8 + 2, 2).
     EXPECT_EQ(getpixel(target, 77 * 8 + 2, 2), colour_table[15]);
-    // The title text in its own colour somewhere after x = 14.
+    // The title text somewhere after x = 14, in its own colour or, where
+    // that would not stand 3:1 apart from the bar's face, in the nearest
+    // of its hue that does.
+    const int ink = legible_ink(depth, title_text_colour, colour_table[SLOT_BUTTON_FACE]);
+    EXPECT_GE(shown_contrast(depth, ink, colour_table[SLOT_BUTTON_FACE]), LEGIBLE_CONTRAST);
     bool text = false;
     for (int x = 14; x < 300 && !text; ++x)
         for (int y = 1; y < 15; ++y)
-            text = text || getpixel(target, x, y) == title_text_colour;
+            text = text || getpixel(target, x, y) == ink;
     EXPECT_TRUE(text);
 }
 

@@ -433,19 +433,22 @@ TEST_F(HelpViewer, LinkButtonsFillEmptyPositionsWithBackAndExit)
     pop_panel(PANEL_HELP);
 }
 
-// Which pixels of the window above the buttons have the colour of slot.
+// Which pixels of the window above the buttons have the colour of slot,
+// as a text in it is written on the window's fill (legible_ink).
 std::vector<char> slot_mask(BITMAP *bmp, int slot)
 {
     const PANEL &p = panels[PANEL_HELP];
+    const int ink = legible_ink(bitmap_color_depth(bmp), colour_table[slot], p.colour);
     std::vector<char> mask;
     for (int y = p.y; y < zones[ZONE_FIRST_HELP_LINK].row * cell_h; ++y)
         for (int x = p.x; x < p.x + p.w; ++x)
-            mask.push_back(getpixel(bmp, x, y) == colour_table[slot]);
+            mask.push_back(getpixel(bmp, x, y) == ink);
     return mask;
 }
 
 // The title in font 7 at the window's corner + 4 in slot 10; line k in
-// the normal font 16 + 4 + 12 k below the corner in slot 9.
+// the normal font 16 + 4 + 12 k below the corner in slot 9 (each in the
+// colour it is written in on the window's fill).
 TEST_F(HelpViewer, TitleFontAndLineSpacing)
 {
     for (int w : {640, 1280}) {
@@ -462,7 +465,8 @@ TEST_F(HelpViewer, TitleFontAndLineSpacing)
         clear_to_color(want, 0);
         const PANEL &p = panels[PANEL_HELP];
         textout_ex(want, numbered_font(HELP_TITLE_FONT), "P", p.x + 4, p.y + 4,
-                   colour_table[SLOT_HIGHLIGHT], -1);
+                   legible_ink(bitmap_color_depth(want), colour_table[SLOT_HIGHLIGHT], p.colour),
+                   -1);
         const char *lines[] = {"first", "second", "third"};
         for (int k = 0; k < 3; ++k)
             textout_ex(want, numbered_font(NORMAL_FONT), lines[k], p.x + 4, p.y + 20 + 12 * k,

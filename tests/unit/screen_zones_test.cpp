@@ -202,6 +202,8 @@ TEST_F(ScreenZones, PageButtonsHighlightOneZone)
 TEST_F(ScreenZones, ZoneTextOfTextOnlyRow)
 {
     settings_row_text = test_row_text;
+    // On the page's fill, as on the screen.
+    clear_to_color(target, colour_table[SLOT_PANEL_FILL]);
     draw_zone_text(3, 3);
     bool drawn = false;
     for (int x = 12; x < 100 && !drawn; ++x)

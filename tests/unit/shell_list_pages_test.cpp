@@ -469,17 +469,21 @@ TEST_F(ListPageTest, BoxButtonsAndRowColours)
     EXPECT_EQ(getpixel(target, x1 + 1, y2 - 1), colour_table[SLOT_LIST_BOX]);
     EXPECT_EQ(getpixel(target, x2 + 1, y2 + 1), 0);
     // Each row's text band: plain rows in slot 38, the current object in
-    // slot 10, the user's object in slot 12.
+    // slot 10, the user's object in slot 12, each as it is written on the
+    // box to stand 3:1 apart from it.
     const int tx1 = 28 * cell_w, tx2 = 79 * cell_w - 1;
     auto band = [&](int n, int slot) {
         const int y = top + n * lh + 2;
-        return has_colour(target, tx1, y, tx2, y + lh - 5, colour_table[slot]);
+        const int ink = legible_ink(bitmap_color_depth(target), colour_table[slot],
+                                    colour_table[SLOT_LIST_BOX]);
+        return has_colour(target, tx1, y, tx2, y + lh - 5, ink);
     };
     EXPECT_TRUE(band(2 + 8, SLOT_PLANET_LIST));
     EXPECT_TRUE(band(2 + 9, SLOT_HIGHLIGHT));
     EXPECT_FALSE(band(2 + 9, SLOT_PLANET_LIST));
     EXPECT_TRUE(band(2 + 10, SLOT_EDITOR_CURSOR));
     EXPECT_FALSE(band(2 + 10, SLOT_PLANET_LIST));
+    EXPECT_FALSE(band(2 + 10, SLOT_HIGHLIGHT));
     // A letter button before every row, its letter in the list's colour.
     const int bx = 26 * cell_w;
     for (int n : {2, 13}) {
