@@ -332,7 +332,7 @@ int fit_list_title(char *title, int width_px)
         return n;
     // The page count stays; the words before it give way: the bracketed
     // count first, then parts from the right.
-    char head[LIST_TEXT_SIZE], tail[LIST_TEXT_SIZE], joined[2 * LIST_TEXT_SIZE];
+    char head[LIST_TEXT_SIZE], tail[LIST_TEXT_SIZE], joined[3 * LIST_TEXT_SIZE];
     const char *page = nullptr;
     for (const char *p = std::strstr(title, "Page"); p; p = std::strstr(p + 1, "Page"))
         page = p;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input_test_setup.h"
+#include "platform/devices.h"
 #include "screen/fonts.h"
 #include "screen/help.h"
 #include "screen/help_file.h"
@@ -524,8 +525,10 @@ TEST_F(HelpViewer, DamagedMissingOrNonRegularFilesFallBackToTheFontList)
         shown.clear();
         clear_to_color(target, 0);
         const std::vector<int> before = pixels();
-        clock_last_time = device_time();  // no clock drawn during the wait
-        script("key Esc");
+        // A fixed clock, already drawn: no clock is drawn during the wait.
+        script("clock 1000000\nkey Esc");
+        device_key_waiting();   // the clock takes effect
+        clock_last_time = 1000000;
         push_panel(PANEL_HELP);
         run_help_viewer(9, 0);
         EXPECT_TRUE(shown.empty());
