@@ -146,6 +146,8 @@ void run_main_loop()
                 open_help();
             if (is_menu_code(key)) {
                 run_menu_hotkeys(key);
+                // Back on the chart: the pages leave no page current.
+                current_page = PAGE_CHART;
                 key = KEY_CODE_F2;
             }
         }

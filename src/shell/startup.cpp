@@ -84,6 +84,7 @@ int init_program(int depth)
     build_palette(depth);
     start_up_star_graphics();
     show_error(status_text);
+    current_page = PAGE_NONE;  // none until the chart's buttons are registered
     draw_main_frame();
     set_ints[5] = 0;  // no user-selected objects yet
     start_up_ccd_camera();
@@ -93,6 +94,7 @@ int init_program(int depth)
     start_up_planet_database();
     show_message(status_text);
     start_up_current_selections();
+    current_page = PAGE_CHART;
     register_page_zones(PAGE_CHART);
     draw_page_buttons(PAGE_CHART, 0, 0);
     start_up_planet_positions(chart_jd);

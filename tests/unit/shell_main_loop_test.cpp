@@ -69,6 +69,18 @@ TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
     EXPECT_EQ(hook_calls.last_chart_key, 316);
 }
 
+// Back from the pages the chart is the current page: the exit question's
+// box registers the chart's buttons again as it opens.
+TEST_F(ShellMainLoop, LeavingThePagesMakesTheChartCurrent)
+{
+    current_page = PAGE_CHART;
+    script("key alt+p\nkey Esc\nkey Esc n y");
+    run_main_loop();
+    EXPECT_EQ(hook_calls.settings_opened, 1);
+    EXPECT_EQ(current_page, PAGE_CHART);
+    EXPECT_EQ(zone_at_cell(77, 6), 21);   // "Cat"
+}
+
 TEST_F(ShellMainLoop, TabClickOpensItsPage)
 {
     script("click-cell 34 2\nkey Esc\nkey Esc n y");

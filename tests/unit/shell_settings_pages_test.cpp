@@ -579,6 +579,18 @@ TEST_F(SettingsPages, ListKeysGoToThePagesList)
     const int calls = page_hook_calls.show_list;
     run(PAGE_FILE, "key PgDn\nkey b\nkey Esc");
     EXPECT_EQ(page_hook_calls.show_list, calls);    // FILE has no list
+    // After a switch the keys go to the page switched to, FILE to PLANET
+    // and PLANET to FILE.
+    page_hook_calls.last_list = -1;
+    run(PAGE_FILE, "key alt+p\nkey PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(page_hook_calls.show_list, 2 * calls);
+    EXPECT_EQ(page_hook_calls.last_list, LIST_ROWS_PLANETS);
+    int before = page_hook_calls.show_list;
+    run(PAGE_PLANET, "key alt+f\nkey Esc");
+    const int entering = page_hook_calls.show_list - before;   // PLANET drawn with its list
+    before = page_hook_calls.show_list;
+    run(PAGE_PLANET, "key alt+f\nkey PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(page_hook_calls.show_list - before, entering);
 }
 
 TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
