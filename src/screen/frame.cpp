@@ -87,7 +87,6 @@ int draw_title_bar()
 int draw_menu_bar(int page)
 {
     menu_row = MENU_ROW;
-    current_page = page;
     select_font(TAB_FONT);
     const int text_y = MENU_ROW * cell_h + (cell_h - text_height(font)) / 2;
     for (int i = 0; i < MENU_TAB_COUNT; ++i) {
@@ -96,7 +95,7 @@ int draw_menu_bar(int page)
             continue;
         const int x = tab.column * cell_w;
         const int w = tab.width * cell_w + 6;
-        const int pressed = (i == page && page <= 8) ? 1 : 0;
+        const int pressed = (i == page && page < SETTINGS_PAGE_COUNT) ? 1 : 0;
         const int from_skin =
             draw_skinned_button(draw_target, x, MENU_ROW * cell_h, w, cell_h, pressed);
         if (!from_skin && pressed)
@@ -109,9 +108,10 @@ int draw_menu_bar(int page)
             hit_map[menu_row][c] = ZONE_FIRST_TAB + i;
     }
     select_font(normal_font_no);
-    if (current_page < 0 || current_page == 9)
+    // The chart's F2..F7 positions on the bottom bar answer as those keys.
+    if (page < 0 || page == PAGE_CHART)
         for (int i = 0; i < 6; ++i)
-            zones[31 + i].key = 316 + i;
+            zones[ZONE_FIRST_BOTTOM + 1 + i].key = KEY_CODE_F2 + i;
     return 0;
 }
 

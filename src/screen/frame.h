@@ -44,9 +44,9 @@ int prepare_title_text();
 // row 0).  Leaves the system font current.  Returns 0.
 int draw_title_bar();
 
-// The ten tabs, the one of page (0..8) pressed; current_page := page.
-// For no page (-1) or the chart (9) zones 31..36 get the keys 316..321.
-// Returns 0.
+// The ten tabs, the one of page (0..8) pressed.  For no page (-1) or the
+// chart (9) zones 31..36 get the keys 316..321.  Leaves current_page as
+// it is: the caller makes page current first.  Returns 0.
 int draw_menu_bar(int page);
 
 // Title bar, menu bar for no page, the strip of the 257 colour slots.

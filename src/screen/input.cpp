@@ -113,7 +113,7 @@ int inside_open_window(int column, int row)
 int left_click_code(int x, int y, int column, int row, int zone, int skin)
 {
     if (zone >= 0 && zone < ZONE_COUNT) {
-        if (zone <= 19)
+        if (zone <= ZONE_LAST_ROW)
             settings_row = zone;
         return zones[zone].key;
     }

@@ -13,6 +13,10 @@ int hit_map[HIT_MAP_ROWS][HIT_MAP_COLS];
 char button_labels[BUTTON_LABEL_COUNT][BUTTON_LABEL_SIZE];
 int label_keys[BUTTON_LABEL_COUNT];
 
+static_assert(ZONE_LAST_ROW - ZONE_FIRST_ROW + 1 == SETTINGS_PAGE_ROWS &&
+                  ZONE_LAST_ROW + 1 == ZONE_FIRST_SIDE,
+              "a zone for each settings row, the side buttons after them");
+
 namespace {
 
 struct LABEL_DEF { const char *caption; int key; };
@@ -49,10 +53,10 @@ void set_zone(int z, int col, int row, int width, int height, int key)
 
 const char *caption_of(int page, int z)
 {
-    if (page < 0 || page > 9)
-        page = 9;
+    if (page < 0 || page > PAGE_CHART)
+        page = PAGE_CHART;
     if (z >= ZONE_FIRST_ROW && z < ZONE_FIRST_SIDE)
-        return page <= 8 ? settings_row_text(page, z, 0) : "";
+        return page < SETTINGS_PAGE_COUNT ? settings_row_text(page, z, 0) : "";
     if (z >= ZONE_FIRST_SIDE && z < ZONE_FIRST_BOTTOM)
         return button_labels[page_side_labels[page][z - ZONE_FIRST_SIDE]];
     if (z >= ZONE_FIRST_BOTTOM && z < ZONE_FIRST_TAB)
@@ -186,14 +190,13 @@ int zone_at_cell(int column, int row)
 
 int register_page_zones(int page)
 {
-    if (page < 0 || page > 9)
-        page = 9;
-    current_page = page;
-    if (page <= 8)
-        for (int r = 0; r < 20; ++r) {
+    if (page < 0 || page > PAGE_CHART)
+        page = PAGE_CHART;
+    if (page < SETTINGS_PAGE_COUNT)
+        for (int r = 0; r < SETTINGS_PAGE_ROWS; ++r) {
             const char *label = settings_row_text(page, r, 0);
             if (label && *label)
-                mark_zone_cells(r, r);
+                mark_zone_cells(ZONE_FIRST_ROW + r, ZONE_FIRST_ROW + r);
         }
     for (int i = 0; i < PAGE_BUTTON_COUNT; ++i) {
         const int side = page_side_labels[page][i];
@@ -225,7 +228,7 @@ int draw_zone_button(int page, int z, int state)
 
 int draw_zone_text(int page, int row)
 {
-    if (page < 0 || page > 8 || row < 0 || row >= 20)
+    if (page < 0 || page >= SETTINGS_PAGE_COUNT || row < 0 || row >= SETTINGS_PAGE_ROWS)
         return 0;
     const char *text = settings_row_text(page, row, 1);
     if (!text || !*text)
@@ -251,8 +254,8 @@ int draw_caption_button(int z, int state, const char *caption)
 
 int draw_page_buttons(int page, int hz, int hs)
 {
-    if (page < 0 || page > 9)
-        page = 9;
+    if (page < 0 || page > PAGE_CHART)
+        page = PAGE_CHART;
     for (int i = 0; i < PAGE_BUTTON_COUNT; ++i)
         if (page_side_labels[page][i] != 0)
             draw_zone_button(page, ZONE_FIRST_SIDE + i, ZONE_FIRST_SIDE + i == hz ? hs : 0);
@@ -277,7 +280,7 @@ int register_zone(int z, int mode)
 
 int register_view_zones(int page)
 {
-    if (page == 9)
+    if (page == PAGE_CHART)
         for (int z = 64; z <= 72; ++z)
             register_zone(z, 1);
     return 0;

@@ -20,6 +20,7 @@ enum {
 // Zone numbers by role.
 enum {
     ZONE_FIRST_ROW = 0,         // 0..19 the settings rows of a page
+    ZONE_LAST_ROW = 19,
     ZONE_FIRST_SIDE = 20,       // 20..29 side column buttons
     ZONE_ESC_BUTTON = 29,
     ZONE_FIRST_BOTTOM = 30,     // 30..39 bottom bar (F1..F10 positions)
@@ -69,9 +70,10 @@ void mark_zone_cells(int z, int value);
 // Zone under cell (column, row), -1 outside the map or none.
 int zone_at_cell(int column, int row);
 
-// Makes page current (below 0 or above 9: page 9) and writes its
-// labelled settings rows, side and bottom buttons into the hit map, the
-// buttons taking their labels' keys.  Clears nothing.  Returns 0.
+// Writes the labelled settings rows, side and bottom buttons of page
+// (below 0 or above 9: the chart, page 9) into the hit map, the buttons
+// taking their labels' keys.  Clears nothing and leaves current_page as
+// it is.  Returns 0.
 int register_page_zones(int page);
 
 // Draws settings row, side, bottom or view zone z of page as a button in

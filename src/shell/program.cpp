@@ -184,6 +184,8 @@ void run_main_loop()
                 show_help();
             if (is_menu_code(key)) {
                 run_menu_hotkeys(key);
+                // Back on the chart: the pages leave no page current.
+                current_page = PAGE_CHART;
                 key = KEY_CODE_F2;
             }
         }

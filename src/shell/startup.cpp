@@ -107,6 +107,7 @@ int init_program(int depth)
     build_palette(depth);
     init_star_graphics(CATALOGUE_TYCHO);
     show_error(status_text);
+    current_page = PAGE_NONE;  // none until the chart's buttons are registered
     draw_main_frame();
     set_ints[SI_USER_COUNT] = 0;  // no user-selected objects yet
     init_ccd_camera(set_ints[SI_CCD_NUMBER]);
@@ -120,6 +121,7 @@ int init_program(int depth)
     show_message(status_text);
     select_star(selected_star);
     select_current_planet(current_planet);
+    current_page = PAGE_CHART;
     register_page_zones(PAGE_CHART);
     draw_page_buttons(PAGE_CHART, 0, 0);
     compute_all_planet_positions(chart_jd);

@@ -39,7 +39,8 @@ enum {
     LIST_ROWS_EPHEMERIS = 4, LIST_ROWS_APPULSES = 5, LIST_KIND_COUNT = 6
 };
 
-// Page and row state.
+// Page and row state.  current_page is set by the start-up, the main
+// loop and the settings page loop; the drawing and zone code only read it.
 extern int current_page;          // PAGE_NONE, 0..8 a settings page, PAGE_CHART
 extern int settings_row;          // selected row of the current page, 0..19
 extern int saved_page_rows[10];

@@ -118,7 +118,6 @@ TEST_F(ScreenFrame8, TitleColourFollowsThePaletteItIsDrawnUnder)
 TEST_F(ScreenFrame, MenuBarPressesTheCurrentPage)
 {
     draw_menu_bar(3);
-    EXPECT_EQ(current_page, 3);
     for (int i = 0; i < MENU_TAB_COUNT; ++i)
         EXPECT_EQ(tab_pressed(i), i == 3) << "tab " << i;
     // The pressed tab's face takes panel 1's fill.
@@ -156,6 +155,27 @@ TEST_F(ScreenFrame, MenuBarForChartRestoresFunctionKeys)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(zones[31 + i].key, 316 + i);
     EXPECT_EQ(zones[30].key, 315);
+}
+
+// The bar shows the page it is given and gives the function keys for
+// that page; which page is current is left to the caller.
+TEST_F(ScreenFrame, MenuBarLeavesTheCurrentPageAlone)
+{
+    const struct { int current, page; int key_34; } cases[] = {
+        {PAGE_NONE, PAGE_PLANET, 329},    // "PAGEUP" stays
+        {PAGE_CHART, PAGE_PLANET, 329},
+        {PAGE_PLANET, PAGE_NONE, 319},    // F5, the chart's
+        {PAGE_FILE, PAGE_CHART, 319},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << " page " << c.page);
+        register_page_zones(PAGE_PLANET);
+        current_page = c.current;
+        draw_menu_bar(c.page);
+        EXPECT_EQ(current_page, c.current);
+        EXPECT_EQ(tab_pressed(PAGE_PLANET), c.page == PAGE_PLANET);
+        EXPECT_EQ(zones[34].key, c.key_34);
+    }
 }
 
 TEST_F(ScreenFrame, MainFrameColourStrip)

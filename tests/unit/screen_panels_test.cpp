@@ -118,6 +118,33 @@ TEST_F(ScreenPanels, NestedPushesPopInReverse)
     EXPECT_EQ(cells(), before_cells);
 }
 
+// Opening or pushing a panel registers the current page's zones again
+// (the chart's when no page is current) and changes no page.
+TEST_F(ScreenPanels, PanelsRegisterTheCurrentPageAndKeepIt)
+{
+    const struct { int current; bool open; int zone_at_cat; } cases[] = {
+        {PAGE_NONE, true, 21},    // the page area takes the chart's "Cat"
+        {PAGE_NONE, false, (6 * 80 + 77) % 89},  // a push with no page registers nothing
+        {PAGE_CHART, false, 21},
+        {PAGE_FILE, true, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << " open " << c.open);
+        current_page = c.current;
+        if (c.open)
+            open_panel(PANEL_PAGE);
+        else
+            push_panel(PANEL_MESSAGE);
+        EXPECT_EQ(current_page, c.current);
+        EXPECT_EQ(zone_at_cell(77, 6), c.zone_at_cat);
+        if (!c.open)
+            pop_panel(PANEL_MESSAGE);
+        for (int r = 0; r < HIT_MAP_ROWS; ++r)
+            for (int col = 0; col < HIT_MAP_COLS; ++col)
+                hit_map[r][col] = (r * 80 + col) % 89;
+    }
+}
+
 TEST_F(ScreenPanels, RefusedPanelNumbersChangeNothing)
 {
     const std::vector<int> before_pixels = pixels();

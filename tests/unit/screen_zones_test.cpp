@@ -75,13 +75,23 @@ TEST_F(ScreenZones, BuiltInTable)
     EXPECT_EQ(label_keys[31], 318);
 }
 
-TEST_F(ScreenZones, OutOfRangePagesMeanTheChart)
+// Pages outside 0..9 register the chart's buttons; no registration
+// makes its page current or changes the page that is.
+TEST_F(ScreenZones, OutOfRangePagesMeanTheChartAndTheCurrentPageStays)
 {
-    register_page_zones(-3);
-    EXPECT_EQ(current_page, 9);
-    current_page = 0;
-    register_page_zones(12);
-    EXPECT_EQ(current_page, 9);
+    const struct { int current, page; bool chart; } cases[] = {
+        {PAGE_NONE, -3, true},          {PAGE_PLANET, 12, true},
+        {PAGE_PLANET, PAGE_NONE, true}, {PAGE_NONE, PAGE_CHART, true},
+        {PAGE_CHART, PAGE_OPTIONS, false}, {PAGE_NONE, PAGE_FILE, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << " page " << c.page);
+        clear_hit_map();
+        current_page = c.current;
+        register_page_zones(c.page);
+        EXPECT_EQ(current_page, c.current);
+        EXPECT_EQ(key_at(77, 6), c.chart ? '*' : -1);   // "Cat", the chart's alone
+    }
 }
 
 TEST_F(ScreenZones, ButtonsTakeTheirPagesKeys)

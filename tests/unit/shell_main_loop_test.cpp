@@ -107,6 +107,18 @@ TEST_F(ShellMainLoop, MenuCodesOpenPagesAndChartGetsF2)
     EXPECT_NEAR(chart_centre_ra, cursor_ra, 1e-9);
 }
 
+// Back from the pages the chart is the current page: the exit question's
+// box registers the chart's buttons again as it opens.
+TEST_F(ShellMainLoop, LeavingThePagesMakesTheChartCurrent)
+{
+    current_page = PAGE_CHART;
+    script("key alt+p\nkey Down Esc\nkey Esc n y");
+    run_main_loop();
+    EXPECT_EQ(saved_page_rows[PAGE_PLANET], 1);   // the pages ran
+    EXPECT_EQ(current_page, PAGE_CHART);
+    EXPECT_EQ(zone_at_cell(77, 6), 21);   // "Cat"
+}
+
 TEST_F(ShellMainLoop, TabClickOpensItsPage)
 {
     script("click-cell 34 2\nkey Down Esc\nkey Esc n y");

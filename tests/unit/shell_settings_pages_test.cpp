@@ -631,6 +631,14 @@ TEST_F(SettingsPages, ListKeysGoToThePagesList)
     run(PAGE_FILE, "key PgDn\nkey b\nkey Esc");
     EXPECT_FALSE(list_lines_hold("Vesta"));
     EXPECT_EQ(current_planet, picked);
+    // After a switch the keys go to the page switched to: FILE to PLANET
+    // picks as PLANET did, PLANET to FILE picks nothing.
+    current_planet = 0;
+    run(PAGE_FILE, "key alt+p\nkey PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(current_planet, picked);
+    current_planet = 0;
+    run(PAGE_PLANET, "key alt+f\nkey PgDn\nkey b\nkey Esc");
+    EXPECT_EQ(current_planet, 0);
 }
 
 TEST_F(SettingsPages, LeavingRestoresTheChartUnderThePageArea)
