@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 PALETTE program_palette;
 PALETTE display_palette;
@@ -341,12 +340,14 @@ int nearest_legible_slot(int depth, int ink, int ground)
 
 int legible_ink(int depth, int ink, int ground)
 {
-    if (shown_contrast(depth, ink, ground) >= LEGIBLE_CONTRAST)
-        return ink;
     const auto key = std::make_tuple(display_state, depth, ink, ground);
     const auto known = chosen_inks.find(key);
     if (known != chosen_inks.end())
         return known->second;
+    if (shown_contrast(depth, ink, ground) >= LEGIBLE_CONTRAST) {
+        chosen_inks[key] = ink;
+        return ink;
+    }
     int chosen = nearest_legible_slot(depth, ink, ground);
     if (chosen < 0) {
         const int light = colour_table[SLOT_LIGHT_EDGE], dark = colour_table[SLOT_BLACK];
@@ -363,14 +364,26 @@ int legible_ink_on(BITMAP *bmp, int x, int y, int w, int h, int ink)
         return ink;
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, bmp->w), y1 = std::min(y + h, bmp->h);
-    std::unordered_map<int, int> counts;
+    // The ground is the commonest of the first few colours met on every
+    // other pixel of every other row: a text's ground is one fill, or a
+    // fill with a few marks on it.
+    enum { KINDS = 16 };
+    int colours[KINDS], counts[KINDS], kinds = 0;
     int ground = ink, most = 0;
-    for (int j = y0; j < y1; ++j)
-        for (int i = x0; i < x1; ++i) {
+    for (int j = y0; j < y1; j += 2)
+        for (int i = x0; i < x1; i += 2) {
             const int c = getpixel(bmp, i, j);
-            const int n = ++counts[c];
-            if (n > most) {
-                most = n;
+            int k = 0;
+            while (k < kinds && colours[k] != c)
+                ++k;
+            if (k == kinds) {
+                if (kinds == KINDS)
+                    continue;
+                colours[kinds] = c;
+                counts[kinds++] = 0;
+            }
+            if (++counts[k] > most) {
+                most = counts[k];
                 ground = c;
             }
         }
