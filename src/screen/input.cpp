@@ -13,6 +13,7 @@
 #include "screen/text_screen.h"
 #include "screen/zones.h"
 #include "state/run_state.h"
+#include "state/settings.h"
 
 time_t clock_last_time = 0;
 long back_buffer_copies = 0;
@@ -106,6 +107,14 @@ int inside_open_window(int column, int row)
     return column >= p.col && column < p.col + p.cols && row >= p.row && row < p.row + p.rows;
 }
 
+// The telescope's buttons are on the screen only while the view is on and
+// the chart is the page shown: elsewhere the place they would take is the
+// chart's or the page's.
+bool telescope_buttons_shown()
+{
+    return set_toggles[ST_TELESCOPE_VIEW] && current_page == PAGE_CHART;
+}
+
 // Key code of a left click at pixel (x, y) in cell (column, row); 0 when
 // the click hits nothing.  Inside a window open over the page only the
 // window's own zones answer: never a list row or a telescope button
@@ -127,7 +136,7 @@ int left_click_code(int x, int y, int column, int row, int zone, int skin)
         if (line < LIST_LINE_COUNT && list_line_keys[line] > 0)
             return list_line_keys[line];
     }
-    if (skin >= ZONE_FIRST_VIEW && skin <= ZONE_LAST_VIEW)
+    if (skin >= ZONE_FIRST_VIEW && skin <= ZONE_LAST_VIEW && telescope_buttons_shown())
         return zones[skin].key;
     (void)x;
     return 0;

@@ -393,6 +393,9 @@ TEST_F(HelpViewer, TelescopeButtonsBeneathTheWindowTakeNoClick)
     b.hit_x = b.hit_y = 0;
     b.hit_w = 640;
     b.hit_h = 480;
+    // The help window over the chart with the telescope view on.
+    current_page = PAGE_CHART;
+    set_toggles[ST_TELESCOPE_VIEW] = 1;
     script("click 300 200\nkey F1");  // inside the window
     push_panel(PANEL_HELP);
     run_help_viewer(3, 5);
@@ -402,6 +405,8 @@ TEST_F(HelpViewer, TelescopeButtonsBeneathTheWindowTakeNoClick)
     run_help_viewer(3, 5);
     EXPECT_EQ(topics_shown(), (std::vector<int>{T_FULL, T_R}));
     pop_panel(PANEL_HELP);
+    set_toggles[ST_TELESCOPE_VIEW] = 0;
+    current_page = PAGE_NONE;
     skin_elements[SKIN_TELESCOPE_SKIN] = face;
     skin_elements[element] = button;
 }

@@ -9,6 +9,8 @@
 #include "screen/input.h"
 #include "screen/skin/skin_draw.h"
 #include "screen_skin_test_support.h"
+#include "state/run_state.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -307,10 +309,26 @@ TEST_F(SkinClicks, EveryButtonZoneReturnsItsKey)
     // The face away from every button gives nothing: the key after it comes.
     text += "click " + std::to_string(2 * cell_w + 150) + " " + std::to_string(4 * cell_h + 150);
     text += "\nkey x";
+    set_toggles[ST_TELESCOPE_VIEW] = 1;
+    current_page = PAGE_CHART;
     script(text);
     for (int e = SKIN_FIRST_BUTTON; e <= SKIN_LAST_BUTTON; ++e)
         EXPECT_EQ(wait_event(), keys[e - SKIN_FIRST_BUTTON]) << "element " << e;
     EXPECT_EQ(wait_event(), 'x');
+    // With the view off, or a settings page over the chart, the same clicks
+    // reach no telescope button: the key after them comes.
+    const struct {
+        int view, page;
+    } hidden[] = {{0, PAGE_CHART}, {1, PAGE_TELESCOPE}, {1, PAGE_NONE}};
+    for (const auto &h : hidden) {
+        SCOPED_TRACE(h.page);
+        set_toggles[ST_TELESCOPE_VIEW] = h.view;
+        current_page = h.page;
+        script(text);
+        EXPECT_EQ(wait_event(), 'x');
+    }
+    set_toggles[ST_TELESCOPE_VIEW] = 0;
+    current_page = PAGE_NONE;
     free_skin();
 }
 
