@@ -5,8 +5,10 @@
 
 extern int current_planet;   // slot; 0 until something selects another
 
-// Copies the slot's record into the PLANET page variables (set_doubles
-// 1..10, set_ints 1..3, set_strings[1]) and makes it current.  0, or -1
+// Copies the slot's record into the PLANET page variables
+// (set_doubles[SD_PLANET_H..SD_PLANET_PERI_JD],
+// set_ints[SI_PLANET_SLOT..SI_PLANET_EPOCH], set_strings[SS_PLANET_NAME])
+// and makes it current.  0, or -1
 // for a slot outside the table (nothing changes).
 int select_current_planet(int slot);
 

@@ -12,8 +12,8 @@ enum { PLANET_DATABASE_MAX_RECORDS = 4000000 };
 const long PLANET_DATABASE_MAX_SIZE = 4 + (long)PLANET_DATABASE_MAX_RECORDS * PLANET_RECORD_SIZE;
 
 // Loads the store from `file` (in the data directory): the major planets,
-// then from record `start` on the records brighter than set_doubles[37],
-// up to 3000 slots.  0 after a load, 2 when the file does not open, is
+// then from record `start` on the records brighter than
+// set_doubles[SD_MAG_LIMIT], up to 3000 slots.  0 after a load, 2 when the file does not open, is
 // longer than PLANET_DATABASE_MAX_SIZE or does not even hold the eight
 // major planets (the store is then as it was).  The result text is left
 // in status_text.
@@ -22,7 +22,8 @@ int load_planet_database(int start, const char *file);
 // The start-up load: kvldat.bin with the limit 14.0 from record 0.
 int load_default_planet_database();
 
-// load_planet_database(start, set_strings[2]) with the current limit.
+// load_planet_database(start, set_strings[SS_DATABASE_FILE]) with the
+// current limit.
 int load_planet_block(int start);
 
 // Kept for completeness; nothing in the program calls them.

@@ -122,8 +122,8 @@ int format_planet_position(const char *prefix, char *out, int slot);
 int format_ephemeris_list_line(char *out, int entry);
 
 // The planet slot shown at a row of the planet list, by the SORT BY
-// choice set_ints[25]: 1 ra_order[row], 2 opposition_order[row], 0 (and
-// anything else) the row itself.  A row outside the store gives itself.
+// choice set_ints[SI_PLANET_ORDER]: 1 ra_order[row], 2
+// opposition_order[row], 0 (and anything else) the row itself.  A row outside the store gives itself.
 int map_planet_list_row(int row);
 
 // First slot 0 .. planet_count - 1 whose catalogue number is number, or

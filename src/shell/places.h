@@ -117,8 +117,9 @@ int select_place(int i);
 int store_place_fields(int i);
 
 // F2 on LOCATION: store_place_fields(i), save_place_dat() (which packs
-// the table), then the place the OBSERVATORY field (set_ints[6]) follows
-// to its packed index becomes the active place.  Returns 0.
+// the table), then the place the OBSERVATORY field
+// (set_ints[SI_PLACE_NUMBER]) follows to its packed index becomes the
+// active place.  Returns 0.
 int save_place(int i);
 
 // A new, cleared place at the end of the table: last_place + 1, never past

@@ -21,9 +21,9 @@ int page_list_of(int page);
 
 // Draws the whole page current_page over the page area, the row
 // settings_row selected: highlighted, however it came to be selected
-// (opened, moved to by Up or Down, after Enter).  ORIENTATION first takes the chart's orientation
-// (set_ints[22]), and every choice position is brought into its list
-// before a caption is looked up.  Returns the number of selectable rows.
+// (opened, moved to by Up or Down, after Enter).  ORIENTATION first takes
+// the chart's orientation (set_ints[SI_ORIENTATION]), and every choice
+// position is brought into its list before a caption is looked up.  Returns the number of selectable rows.
 int draw_settings_page();
 
 #endif

@@ -11,14 +11,16 @@
 #ifndef KORVELIN_SHELL_TIME_SETTING_H
 #define KORVELIN_SHELL_TIME_SETTING_H
 
-// A local date and time as the date fields (set_ints[14..18]) hold it.
+// A local date and time as the date fields (set_ints[SI_YEAR..SI_MINUTE])
+// hold it.
 struct LOCAL_DATE_TIME {
     int year, month, day, hour, minute;
 };
 
 // time_jd := jd, lst_hours for it at west_longitude (degrees, west
-// positive), the status line redrawn, JULIAN DAY # (set_doubles[15]) := jd
-// and, when local is not null, the date fields := *local.
+// positive), the status line redrawn, JULIAN DAY #
+// (set_doubles[SD_JULIAN_DAY]) := jd and, when local is not null, the date
+// fields := *local.
 void set_settings_time(double jd, double west_longitude, const LOCAL_DATE_TIME *local);
 
 // chart_jd := time_jd: the chart, the Sun, the Moon and the major planets
