@@ -41,8 +41,7 @@ run_at() {
     PROGRAM_PID=$!
     for name in box list fresh; do
         wait_for_file "$S/$tag-$name.ready" 120
-        sleep 0.4
-        shot "$tag-$name"
+        ready_to_shoot "$tag-$name"
         go_on "$tag-$name"
     done
     wait_program 30

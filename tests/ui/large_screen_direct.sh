@@ -36,8 +36,7 @@ PROGRAM_PID=$!
 
 step() {
     wait_for_file "$S/$1.ready"
-    sleep 0.3
-    shot "$1"
+    ready_to_shoot "$1"
 }
 go() {
     touch "$S/$1.go"

@@ -90,8 +90,7 @@ run() {
                 eph-appended-twice eph-overwrite-question eph-kept eph-replaced ephemeris-pick \
                 catalog-end catalog-pick telescope appulse location; do
         wait_for_file "$S/$tag-$name.ready" 60
-        sleep 0.4
-        shot "$tag-$name"
+        ready_to_shoot "$tag-$name"
         [ -e "$bin/eph.txt" ] && cp "$bin/eph.txt" "$S/$tag-$name.eph"
         touch "$S/$tag-$name.go"
     done

@@ -53,8 +53,7 @@ run_at() {
     PROGRAM_PID=$!
     for name in skin_box chart capture_box after; do
         wait_for_file "$S/$tag-$name.ready" 60
-        sleep 0.4
-        shot "$tag-$name"
+        ready_to_shoot "$tag-$name"
         go_on "$tag-$name"
     done
     wait_program 30
