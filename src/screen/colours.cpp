@@ -91,12 +91,6 @@ int red_ground_level(int i, int level)
     return low + (level - RED_DEAD_LOW) * (high - low) / (RED_DEAD_HIGH - RED_DEAD_LOW);
 }
 
-}  // namespace
-
-void display_state_rgb(int state, int *r, int *g, int *b);
-
-namespace {
-
 // Sets display_palette from the entry sums and, above 8 bits, packs the
 // slots from the same values.  At 8 bits a pixel is a palette index, so
 // the slots stay the identity and only the palette shown changes: the
